@@ -1,0 +1,27 @@
+#pragma once
+// A calculation report: N numbered line slots, 1 to N, each a text or empty.
+// The joined text is every slot's text followed by CR LF, the last included.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace walls {
+
+class CalculationReport {
+public:
+    explicit CalculationReport(int slotCount);
+
+    int SlotCount() const { return static_cast<int>(lines_.size()); }
+
+    // Slot numbers run from 1 to SlotCount(); a later text replaces an earlier one.
+    void SetLine(int slot, std::string text);
+    const std::string& Line(int slot) const;
+
+    std::string Joined() const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+}  // namespace walls

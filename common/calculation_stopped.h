@@ -1,0 +1,34 @@
+#pragma once
+// A calculation that meets a value it cannot use ends where it stands: the
+// handler throws CalculationStopped with a short reason for the engineer, the
+// window shows the reason in its status line. Boxes written before the stop
+// keep their new texts.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace walls {
+
+class CalculationStopped : public std::runtime_error {
+public:
+    explicit CalculationStopped(const std::string& reason) : std::runtime_error(reason) {}
+    // The reason in UTF-8, for example "层高L2为0，无法计算线刚度".
+    std::string Reason() const { return what(); }
+};
+
+// numerator / denominator; stops with the reason when the denominator is 0
+// or the quotient is not finite.
+double CheckedDivide(double numerator, double denominator, std::string_view reason);
+
+// The square root; stops with the reason when the argument is negative or
+// not a number.
+double CheckedSqrt(double value, std::string_view reason);
+
+// StrictNumber of the text; stops with the reason when the text is no number.
+double CheckedStrictNumber(std::string_view text, std::string_view reason);
+
+// The value itself; stops with the reason when it is not finite (an overflow).
+double CheckedFinite(double value, std::string_view reason);
+
+}  // namespace walls

@@ -1,0 +1,167 @@
+#pragma once
+// The side-wall check of a three-storey basement: one press of "验     算".
+// Plain C++: the handler reads and writes the window's texts through a Form.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "form.h"
+
+namespace side_wall {
+
+// Levels -1, -2, -3 from the roof down: index 0, 1, 2.
+struct StoreyData {
+    double L = 0;                 // storey height, mm
+    double d = 0;                 // wall thickness, mm
+    double barDiameter = 0;       // mm, as read
+    float barDiameterSingle = 0;  // mm, held in single precision (storey 3's crack width uses it)
+    double barSpacing = 0;        // mm
+    std::string diameterText;     // the boxes' texts as typed, for the report
+    std::string spacingText;
+};
+
+struct SideWallInput {
+    double gamma = 0;       // γ, kN/m³ (Text1)
+    double gammaPrime = 0;  // γ', kN/m³ (Text2)
+    double Ko = 0;          // (Text3)
+    double Lo = 0;          // mm (Text4)
+    std::array<StoreyData, 3> storeys;
+    double H1 = 0;          // mm (Text11)
+    double H2 = 0;          // mm, Lo + L1 + L2 + L3 - H1 (shown in Text12)
+    double p = 0;           // kN/m² (Text13)
+    double C = 0;           // concrete grade number (Text14, strict)
+    std::string gradeText;  // Text14 as typed
+    double fy = 0;          // N/mm² (Text15)
+    double fc = 0;          // N/mm², from the grade
+    double ftk = 0;         // N/mm², from the grade
+    bool civilDefence = false;  // Option1 selected
+    double n = 0;           // civil-air-defence storey (Text35), read only when the check runs
+    std::string nText;      // Text35 as typed
+    double qe = 0;          // kN/m² (Text36), read only when the check runs
+};
+
+// 1, 2 or 3: the level that holds the groundwater table.
+enum class WaterTableCase { Level1 = 1, Level2 = 2, Level3 = 3 };
+
+struct ConcreteGrade {
+    double fc;
+    double ftk;
+    const char* note;  // caption for Label26, or nullptr (C20, C25)
+};
+
+struct LateralLoads {
+    double q1 = 0, q2 = 0, q3 = 0, q4 = 0;
+    double qD = 0, qC = 0, qB = 0, qA = 0;
+};
+
+struct FixedEndMoments {
+    double MC = 0, MB = 0, MA = 0;
+};
+
+struct DistributionFactors {
+    double i1 = 0, i2 = 0, i3 = 0;
+    double muCD = 0, muCB = 0, muBC = 0;
+    float muBA = 0;  // single precision
+};
+
+// Member ends, in the table's column order.
+enum End { CD = 0, CB = 1, BC = 2, BA = 3, AB = 4 };
+
+struct MomentDistributionTable {
+    double deltaC = 0, deltaB = 0;
+    // term[r][end] for rows 1..7 at index 0..6; an entry's value is
+    // EntrySign[r][end] * term[r][end]. Where the sign is 0 the entry is 0.
+    std::array<std::array<double, 5>, 7> term{};
+    std::array<double, 5> sum{};  // ∑CD, ∑CB, ∑BC, ∑BA, ∑AB
+};
+
+// The fixed sign of each entry: +1, -1, or 0 where the table holds 0.
+inline constexpr int EntrySign[7][5] = {
+    {-1, +1, -1, +1, -1},
+    {-1, -1, -1, -1, 0},
+    {0, -1, -1, 0, -1},
+    {+1, +1, +1, +1, 0},
+    {0, +1, +1, 0, +1},
+    {-1, -1, -1, -1, 0},
+    {0, -1, -1, 0, -1},
+};
+
+struct SupportMoments {
+    double Mc = 0, Mb = 0, Ma = 0;
+    double McRedistributed = 0, MbRedistributed = 0, MaRedistributed = 0;  // 0.8·M
+};
+
+// Supports C, B, A (index 0, 1, 2), each with the storey above it.
+struct SupportDesign {
+    double ho = 0;            // h - 50, mm
+    double designMoment = 0;  // 0.8·M, kN·m
+    double x = 0;             // mm; at A the single-precision xa, widened
+    double xiBho = 0;         // ξb·ho, mm
+    double As = 0;            // required steel, mm²
+};
+
+struct FlexuralDesignResult {
+    double xiB = 0;
+    std::array<SupportDesign, 3> supports;  // C, B, A
+    float xa = 0;                           // single precision, also in supports[2].x
+};
+
+// Storeys 1, 2, 3 (index 0, 1, 2).
+struct StoreyCrackCheck {
+    double Mk = 0;               // kN·m
+    double As = 0;               // provided, mm²
+    double rho = 0;              // %
+    double Ate = 0;              // mm²
+    double ratioBeforeFloor = 0; // As / Ate
+    double rhoTe = 0;            // after the floor of 0.01
+    bool atFloor = false;        // rhoTe == 0.01
+    double sigmaSk = 0;          // N/mm²
+    double psi = 0;
+    double omegaMax = 0;         // mm; storey 3: the single-precision ωmax3, widened
+    double deq = 0;              // diameter as the width formula used it (storey 3: single, widened)
+    std::string widthText;       // FixedDecimals(ωmax, 2)
+    std::string verdict;         // "满足要求" / "不满足要求"
+};
+
+struct CivilDefenceResult {
+    double qe = 0, fcr = 0, kr = 0, fyr = 0;
+    double n = 0;
+    double Ln = 0, dn = 0;
+    double Mr = 0, Mr1 = 0, Mr2 = 0;
+    double x1 = 0;
+    float x2 = 0;  // single precision
+    double Asr1 = 0, Asr2 = 0;
+};
+
+// Everything one press computes, for the report.
+struct SideWallResults {
+    SideWallInput input;
+    WaterTableCase waterCase = WaterTableCase::Level1;
+    LateralLoads loads;
+    FixedEndMoments fixedEnd;
+    DistributionFactors factors;
+    MomentDistributionTable table;
+    SupportMoments supports;
+    FlexuralDesignResult design;
+    std::array<StoreyCrackCheck, 3> storeys;
+    std::optional<CivilDefenceResult> civil;  // only when Option1 was selected
+};
+
+// The steps of a press, in order. Each throws walls::CalculationStopped where
+// the calculation cannot go on.
+std::optional<ConcreteGrade> LookUpConcreteGrade(double C);
+WaterTableCase ChooseWaterTableCase(const SideWallInput& in);
+LateralLoads ComputeLateralLoads(const SideWallInput& in, WaterTableCase waterCase);
+FixedEndMoments ComputeFixedEndMoments(const LateralLoads& q, const SideWallInput& in);
+DistributionFactors ComputeDistributionFactors(const SideWallInput& in);
+MomentDistributionTable RunMomentDistribution(const FixedEndMoments& m, const DistributionFactors& f);
+SupportMoments DeriveSupportMoments(const MomentDistributionTable& t);
+FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoments& s);
+
+// The click of Command1: the whole press, writing the window's boxes in order
+// and, last, the report into Text33. Returns what it computed (for tests and
+// benchmarks). Throws walls::CalculationStopped where the press stops.
+SideWallResults RunSideWallCheck(walls::Form& form);
+
+}  // namespace side_wall
