@@ -1,0 +1,2 @@
+// placeholder, replaced as the work lands
+int main() { return 0; }
