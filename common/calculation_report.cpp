@@ -1,1 +1,47 @@
-// placeholder, replaced as the work lands
+#include "calculation_report.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace walls {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
+CalculationReport::CalculationReport(int slotCount) {
+    if (slotCount < 0) throw std::invalid_argument("CalculationReport: negative slot count");
+    lines_.resize(static_cast<std::size_t>(slotCount));
+}
+
+void CalculationReport::SetLine(int slot, std::string text) {
+    if (slot < 1 || slot > SlotCount()) {
+        throw std::out_of_range("CalculationReport::SetLine: slot " + std::to_string(slot) + " outside 1.." +
+                                std::to_string(SlotCount()));
+    }
+    lines_[static_cast<std::size_t>(slot - 1)] = std::move(text);
+}
+
+const std::string& CalculationReport::Line(int slot) const {
+    if (slot < 1 || slot > SlotCount()) {
+        throw std::out_of_range("CalculationReport::Line: slot " + std::to_string(slot) + " outside 1.." +
+                                std::to_string(SlotCount()));
+    }
+    return lines_[static_cast<std::size_t>(slot - 1)];
+}
+
+std::string CalculationReport::Joined() const {
+    std::size_t size = 0;
+    for (const std::string& line : lines_) size += line.size() + kLineEnd.size();
+    std::string joined;
+    joined.reserve(size);
+    for (const std::string& line : lines_) {
+        joined += line;
+        joined += kLineEnd;
+    }
+    return joined;
+}
+
+}  // namespace walls

@@ -10,11 +10,13 @@ namespace walls {
 
 class CalculationReport {
 public:
+    // Every slot starts empty. A negative count throws std::invalid_argument.
     explicit CalculationReport(int slotCount);
 
     int SlotCount() const { return static_cast<int>(lines_.size()); }
 
     // Slot numbers run from 1 to SlotCount(); a later text replaces an earlier one.
+    // Any other slot number is a programming error: std::out_of_range.
     void SetLine(int slot, std::string text);
     const std::string& Line(int slot) const;
 

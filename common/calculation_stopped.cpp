@@ -1,1 +1,40 @@
-// placeholder, replaced as the work lands
+#include "calculation_stopped.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "number_text.h"
+
+namespace walls {
+
+namespace {
+
+[[noreturn]] void Stop(std::string_view reason) { throw CalculationStopped(std::string(reason)); }
+
+}  // namespace
+
+double CheckedDivide(double numerator, double denominator, std::string_view reason) {
+    if (denominator == 0.0) Stop(reason);
+    const double quotient = numerator / denominator;
+    if (!std::isfinite(quotient)) Stop(reason);
+    return quotient;
+}
+
+double CheckedSqrt(double value, std::string_view reason) {
+    if (std::isnan(value) || value < 0.0) Stop(reason);
+    return std::sqrt(value);
+}
+
+double CheckedStrictNumber(std::string_view text, std::string_view reason) {
+    const std::optional<double> value = StrictNumber(text);
+    if (!value) Stop(reason);
+    return *value;
+}
+
+double CheckedFinite(double value, std::string_view reason) {
+    if (!std::isfinite(value)) Stop(reason);
+    return value;
+}
+
+}  // namespace walls

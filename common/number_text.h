@@ -14,18 +14,21 @@ namespace walls {
 // an optional exponent ("E" or "e", an optional sign, at least one digit).
 // Reading stops at the first character that cannot continue the number; a text
 // without a digit gives 0. A number too large for a double gives +/-infinity,
-// which the calculations stop on before any box would show it.
+// which the calculations stop on before any box would show it; one so small
+// that it rounds to 0 gives 0 with its sign.
 double LenientNumber(std::string_view text);
 
-// A text that is a number as a whole: blanks around it, an optional sign,
-// digits (with "," allowed between digits of the whole part), an optional "."
-// followed by digits, at least one digit in all, an optional exponent.
-// Anything else, and a number out of the range of a double, gives nothing.
+// A text that is a number as a whole: blanks (spaces) around it, an optional
+// sign, digits (with "," allowed between digits of the whole part), an optional
+// "." followed by at least one digit, at least one digit in all, an optional
+// exponent. Anything else, and a number out of the range of a double (too large,
+// or nonzero yet so small that it rounds to 0), gives nothing.
 std::optional<double> StrictNumber(std::string_view text);
 
 // x rounded to n decimals as printf("%.*f") rounds it, "," between groups of
 // three digits, exactly n decimals, no minus sign on a result of only zeros.
-// Throws CalculationStopped for a value that is not finite.
+// Throws CalculationStopped for a value that is not finite, std::invalid_argument
+// for a negative n.
 std::string FixedDecimals(double x, int n);
 
 // Like printf("%.15G") for a double and "%.7G" for a single-precision value:
