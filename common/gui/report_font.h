@@ -14,7 +14,7 @@ namespace walls::gui {
 QString LoadReportFont();
 
 // A font that asks for the report font first and the given CJK family after
-// it, at the given point size (the size of `base` when pointSize <= 0).
+// it (then the installed Noto CJK fonts), at the size of `base`.
 QFont ReportFont(const QFont& base, const QString& cjkFamily = QStringLiteral("宋体"));
 
 // Puts the report font first in the widget's font families, keeping its size
