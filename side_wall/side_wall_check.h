@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "form.h"
 
@@ -132,6 +133,7 @@ struct CivilDefenceResult {
     double x1 = 0;
     float x2 = 0;  // single precision
     double Asr1 = 0, Asr2 = 0;
+    double rho1 = 0, rho2 = 0;  // ratios at the top and the bottom, % (Text38, Text40)
 };
 
 // Everything one press computes, for the report.
@@ -148,8 +150,15 @@ struct SideWallResults {
     std::optional<CivilDefenceResult> civil;  // only when Option1 was selected
 };
 
+// The texts of the crack verdicts, and the limit a displayed width is judged by.
+inline constexpr const char* VerdictPass = "满足要求";
+inline constexpr const char* VerdictFail = "不满足要求";
+inline constexpr double CrackWidthLimit = 0.2;  // mm
+
 // The steps of a press, in order. Each throws walls::CalculationStopped where
 // the calculation cannot go on.
+
+// The row of the grade table whose number equals C exactly, or nothing.
 std::optional<ConcreteGrade> LookUpConcreteGrade(double C);
 WaterTableCase ChooseWaterTableCase(const SideWallInput& in);
 LateralLoads ComputeLateralLoads(const SideWallInput& in, WaterTableCase waterCase);
@@ -157,7 +166,33 @@ FixedEndMoments ComputeFixedEndMoments(const LateralLoads& q, const SideWallInpu
 DistributionFactors ComputeDistributionFactors(const SideWallInput& in);
 MomentDistributionTable RunMomentDistribution(const FixedEndMoments& m, const DistributionFactors& f);
 SupportMoments DeriveSupportMoments(const MomentDistributionTable& t);
+// Uses d1, d2, d3, fy, C and fc of the input.
 FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoments& s);
+// Mk = M / 1.2 of storeys 1, 2, 3 (Mc, Mb, Ma).
+std::array<double, 3> CharacteristicMoment(const SupportMoments& s);
+// Fills As and ρ of each storey; writes Text18, Text22, Text26, then, storey
+// by storey, Text19, Text23, Text27.
+void ProvidedSteelArea(walls::Form& form, const SideWallInput& in,
+                       std::array<StoreyCrackCheck, 3>& storeys);
+// The verdict on a width as displayed (FixedDecimals with 2 decimals): the
+// text read back with StrictNumber passes when it is at most CrackWidthLimit.
+const char* CrackWidthVerdict(std::string_view widthText);
+// Needs Mk and As of each storey; fills the rest of the records and writes
+// Text28, Text34, Text31, then Text29, Text30, Text32.
+void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMoments& s,
+                     std::array<StoreyCrackCheck, 3>& storeys);
+// The steel-strength factor under the civil-air-defence load: 1.35 for fy 300,
+// 1.2 for fy 360, nothing for any other fy.
+std::optional<double> SteelStrengthAdjustment(double fy);
+// Uses n, qe, fy, fc, L and d of the input and ξb (only to make sure the
+// report's balanced depth ξb·(dn - 50) is a number); writes Text37, Text39,
+// Text38, Text40.
+CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
+                                     const SupportMoments& s, double xiB);
+
+// Steps 1 to 6 of a press: reads the inputs and writes every box but the
+// report, in order. Returns what it computed.
+SideWallResults CalculateSideWall(walls::Form& form);
 
 // The click of Command1: the whole press, writing the window's boxes in order
 // and, last, the report into Text33. Returns what it computed (for tests and
