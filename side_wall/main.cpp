@@ -1,2 +1,14 @@
-// placeholder, replaced as the work lands
-int main() { return 0; }
+// Telquist: the side-wall check of a three-storey basement.
+
+#include <QApplication>
+
+#include "report_font.h"
+#include "side_wall_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    walls::gui::LoadReportFont();
+    SideWallWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,1 +1,125 @@
-// placeholder, replaced as the work lands
+#include "side_wall_window.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "report_font.h"
+#include "side_wall_check.h"
+#include "status_line.h"
+#include "ui_side_wall_window.h"
+#include "widget_form.h"
+
+// The window's resources live in a static library; nothing names their
+// registration function, so the linker would drop it. Q_INIT_RESOURCE must be
+// used outside any namespace.
+static void InitSideWallResources() { Q_INIT_RESOURCE(side_wall); }
+
+namespace {
+
+// The design's font "宋体" is not installed on Linux. Its blank runs are laid
+// out for its widths at 9 pt: 6 px for a Latin character or a blank, 12 px
+// for a Chinese one. Noto Sans Mono CJK SC has exactly these widths, so it
+// stands in wherever "宋体" is asked for.
+const QString kSongTi = QStringLiteral("宋体");
+const QString kSongTiStandIn = QStringLiteral("Noto Sans Mono CJK SC");
+
+const QString kDiagram = QStringLiteral(":/side_wall/side_wall_diagram.svg");
+const QString kIcon = QStringLiteral(":/side_wall/telquist.svg");
+
+constexpr double kSuperscriptPointSize = 6.75;
+constexpr double kCommandPointSize = 21.75;
+
+void SetPointSize(QWidget* widget, double pointSize) {
+    QFont font = widget->font();
+    font.setPointSizeF(pointSize);
+    widget->setFont(font);
+}
+
+// The diagram at its own pixel size, as much of it as the picture box's
+// inside holds.
+void ShowDiagram(QLabel* picture) {
+    QSvgRenderer renderer(kDiagram);
+    const QSize size = renderer.defaultSize();
+    const qreal ratio = picture->devicePixelRatioF();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    const QSize inside = picture->contentsRect().size().boundedTo(size);
+    picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), inside * ratio)));
+}
+
+}  // namespace
+
+SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Form1>()) {
+    InitSideWallResources();
+    QFont::insertSubstitution(kSongTi, kSongTiStandIn);
+    ui_->setupUi(this);
+
+    // The one-character superscript labels, placed over the units they complete.
+    for (QLabel* label : {ui_->Label4, ui_->Label5, ui_->Label10, ui_->Label12, ui_->Label21, ui_->Label23,
+                          ui_->Label25}) {
+        SetPointSize(label, kSuperscriptPointSize);
+    }
+    SetPointSize(ui_->Command1, kCommandPointSize);
+
+    // The bar-grade symbol of the steel rows and the report's glyphs come from
+    // the report font; everything else from the CJK font after it.
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui_->Label13, ui_->Label14, ui_->Label15, ui_->Text33}) {
+        walls::gui::UseReportFont(widget, kSongTiStandIn);
+    }
+
+    // The grade's note wraps to two lines, as the design's label shows it in
+    // "宋体", whose lines are 12 px apart. The stand-in font's lines stand
+    // further apart, so the label grows downward to hold two of them; the
+    // frame has room below it and nothing else stands there.
+    QLabel* note = ui_->Label26;
+    note->resize(note->width(), std::max(note->height(), 2 * note->fontMetrics().lineSpacing()));
+
+    ShowDiagram(ui_->Picture1);
+    setWindowIcon(QIcon(kIcon));
+
+    // No maximise button; the window keeps the design's size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    statusBar()->setSizeGripEnabled(false);
+
+    connect(ui_->Option1, &QRadioButton::clicked, this, &SideWallWindow::EnableCivilDefenceInputs);
+    connect(ui_->Option2, &QRadioButton::clicked, this, &SideWallWindow::DisableCivilDefenceInputs);
+    connect(ui_->Command1, &QPushButton::clicked, this, &SideWallWindow::RunSideWallCheck);
+}
+
+SideWallWindow::~SideWallWindow() = default;
+
+void SideWallWindow::EnableCivilDefenceInputs() { SetCivilDefenceInputsEnabled(true); }
+
+void SideWallWindow::DisableCivilDefenceInputs() { SetCivilDefenceInputsEnabled(false); }
+
+void SideWallWindow::SetCivilDefenceInputsEnabled(bool enabled) {
+    // In this order: the storey and load boxes, the four results, the labels.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui_->Text35, ui_->Text36, ui_->Text37, ui_->Text38, ui_->Text39, ui_->Text40, ui_->Label19,
+             ui_->Label20, ui_->Label21, ui_->Label22, ui_->Label23, ui_->Label24, ui_->Label25, ui_->Label26}) {
+        control->setEnabled(enabled);
+    }
+}
+
+void SideWallWindow::RunSideWallCheck() {
+    walls::gui::RunHandler(this, [this] {
+        walls::gui::WidgetForm form(this);
+        side_wall::RunSideWallCheck(form);
+    });
+}

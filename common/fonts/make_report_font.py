@@ -62,13 +62,19 @@ HALF_SCALE = 0.8
 HALF_RAISE = 520
 
 
+# The bar-grade symbol stands in the labels of the bars provided, whose blank
+# runs are laid out for a symbol one em wide, as wide as a Chinese character:
+# it gets that advance, with the Phi centred in it.
+FULL_WIDTH_CENTRED = ("centred", None)
+
+
 def follow(gap=0):
     return ("follow", gap)
 
 
 CHARACTERS = [
     # code point, glyph name, pieces, meaning
-    (0xE001, "uniE001", [("Phi", 0, 0, 1.0)], "bar-grade symbol before a bar diameter"),
+    (0xE001, "uniE001", [("Phi", FULL_WIDTH_CENTRED, 0, 1.0)], "bar-grade symbol before a bar diameter"),
     (0xE010, "uniE010", [("twosuperior", 0, 0, 1.0)], "superscript 2"),
     (0xE011, "uniE011", [("threesuperior", 0, 0, 1.0)], "superscript 3"),
     (0xE017, "uniE017", [("uni207B", 0, 0, 1.0), ("threesuperior", follow(-120), 0, 1.0)],
@@ -95,12 +101,16 @@ def compose(source, pieces):
     for name, dx, dy, scale in pieces:
         if name not in glyph_set:
             sys.exit(f"source font has no glyph {name}")
-        if isinstance(dx, tuple):
+        full_width = dx == FULL_WIDTH_CENTRED
+        if full_width:
+            em = source["head"].unitsPerEm
+            dx = (em - hmtx[name][0] * scale) / 2
+        elif isinstance(dx, tuple):
             dx = previous_end + dx[1]
         recording = DecomposingRecordingPen(glyph_set)
         glyph_set[name].draw(recording)
         recording.replay(TransformPen(pen, (scale * to_em, 0, 0, scale * to_em, dx * to_em, dy * to_em)))
-        previous_end = dx + hmtx[name][0] * scale
+        previous_end = source["head"].unitsPerEm if full_width else dx + hmtx[name][0] * scale
     return pen.glyph(), round(previous_end * to_em)
 
 
