@@ -25,13 +25,6 @@ static void InitSideWallResources() { Q_INIT_RESOURCE(side_wall); }
 
 namespace {
 
-// The design's font "宋体" is not installed on Linux. Its blank runs are laid
-// out for its widths at 9 pt: 6 px for a Latin character or a blank, 12 px
-// for a Chinese one. Noto Sans Mono CJK SC has exactly these widths, so it
-// stands in wherever "宋体" is asked for.
-const QString kSongTi = QStringLiteral("宋体");
-const QString kSongTiStandIn = QStringLiteral("Noto Sans Mono CJK SC");
-
 const QString kDiagram = QStringLiteral(":/side_wall/side_wall_diagram.svg");
 const QString kIcon = QStringLiteral(":/side_wall/telquist.svg");
 
@@ -65,7 +58,7 @@ void ShowDiagram(QLabel* picture) {
 
 SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Form1>()) {
     InitSideWallResources();
-    QFont::insertSubstitution(kSongTi, kSongTiStandIn);
+    walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
 
     // The one-character superscript labels, placed over the units they complete.
@@ -78,7 +71,7 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     // The bar-grade symbol of the steel rows and the report's glyphs come from
     // the report font; everything else from the CJK font after it.
     for (QWidget* widget : std::initializer_list<QWidget*>{ui_->Label13, ui_->Label14, ui_->Label15, ui_->Text33}) {
-        walls::gui::UseReportFont(widget, kSongTiStandIn);
+        walls::gui::UseReportFont(widget);
     }
 
     // The grade's note wraps to two lines, as the design's label shows it in

@@ -38,6 +38,14 @@ QString LoadReportFont() {
   return family;
 }
 
+QString DesignFontStandIn() { return QStringLiteral("Noto Sans Mono CJK SC"); }
+
+void SubstituteDesignFonts() {
+  for (const QString& designFamily : {QStringLiteral("宋体"), QStringLiteral("新宋体")}) {
+    QFont::insertSubstitution(designFamily, DesignFontStandIn());
+  }
+}
+
 QFont ReportFont(const QFont& base, const QString& cjkFamily) {
   QStringList families;
   for (const QString& family : {LoadReportFont(), cjkFamily, kInstalledCjkSans, kInstalledCjkSerif}) {

@@ -13,12 +13,22 @@ namespace walls::gui {
 // name. Call after the QApplication exists.
 QString LoadReportFont();
 
+// The window designs ask for "宋体" and "新宋体", which Linux does not have.
+// Their blank runs are laid out for the widths of those fonts at 9 pt: 6 px for
+// a Latin character or a blank, 12 px for a Chinese one. Noto Sans Mono CJK SC
+// has exactly these widths, so it stands in for them.
+QString DesignFontStandIn();
+
+// Has Qt draw the designs' font names with the stand-in; call before a window
+// is built.
+void SubstituteDesignFonts();
+
 // A font that asks for the report font first and the given CJK family after
 // it (then the installed Noto CJK fonts), at the size of `base`.
-QFont ReportFont(const QFont& base, const QString& cjkFamily = QStringLiteral("宋体"));
+QFont ReportFont(const QFont& base, const QString& cjkFamily = DesignFontStandIn());
 
 // Puts the report font first in the widget's font families, keeping its size
 // and the CJK family after it.
-void UseReportFont(QWidget* widget, const QString& cjkFamily = QStringLiteral("宋体"));
+void UseReportFont(QWidget* widget, const QString& cjkFamily = DesignFontStandIn());
 
 }  // namespace walls::gui

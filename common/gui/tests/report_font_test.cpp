@@ -19,6 +19,8 @@
 #include "private_use_glyphs.h"
 #include "report_font.h"
 
+using walls::gui::DesignFontStandIn;
+using walls::gui::SubstituteDesignFonts;
 using walls::gui::LoadReportFont;
 using walls::gui::ReportFont;
 using walls::gui::UseReportFont;
@@ -252,6 +254,22 @@ class ReportFontTest : public QObject {
     // A CJK family that is one of the installed ones is named once.
     QCOMPARE(ReportFont(base, kCjkSerif).families(), (QStringList{family_, kCjkSerif, kCjkSans}));
     QCOMPARE(ReportFont(base).families().first(), family_);
+    // Without a CJK family named, the stand-in of the designs' fonts follows.
+    QCOMPARE(ReportFont(base).families().at(1), DesignFontStandIn());
+  }
+
+  void designFontsAreDrawnWithTheStandIn() {
+    SubstituteDesignFonts();
+    // Qt keeps substitutes in lower case; family names match without case.
+    QCOMPARE(QFont::substitute(QStringLiteral("宋体")), DesignFontStandIn().toLower());
+    QCOMPARE(QFont::substitute(QStringLiteral("新宋体")), DesignFontStandIn().toLower());
+    // The stand-in has the widths the designs' blank runs are laid out for.
+    QFont font(DesignFontStandIn());
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral(" ")), 6);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("m")), 6);
+    QCOMPARE(metrics.horizontalAdvance(QString::fromUtf8("层")), 12);
   }
 
   void useReportFontOnALabel() {
