@@ -82,6 +82,9 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     note->resize(note->width(), std::max(note->height(), 2 * note->fontMetrics().lineSpacing()));
 
     ShowDiagram(ui_->Picture1);
+    // The picture box is the first stop of the tab order and holds the focus at
+    // start, so that no key reaches a box or an option button unasked.
+    ui_->Picture1->setFocus();
     setWindowIcon(QIcon(kIcon));
 
     // No maximise button; the window keeps the design's size.

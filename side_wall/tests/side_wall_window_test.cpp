@@ -228,9 +228,9 @@ private:
     QString Text(const char* name) const { return TextOf(Find(name)); }
     QString Status() const { return window_->statusBar()->currentMessage(); }
     QStringList ReportLines() const { return Find<QPlainTextEdit>("Text33")->toPlainText().split(QLatin1Char('\n')); }
-    // The focus moving on Tab from the first box until it comes back.
+    // The focus moving on Tab from the picture box until it comes back.
     QStringList TabCycle() {
-        auto* first = Find("Text1");
+        auto* first = Find("Picture1");
         first->setFocus();
         QStringList order{first->objectName()};
         for (int i = 0; i < 100; ++i) {
@@ -499,8 +499,10 @@ void SideWallWindowTest::optionButtonsByKeyboard() {
 // Tab reaches the option pair once, at Option1, whichever is selected: the
 // arrow keys move within the pair (optionButtonsByKeyboard).
 void SideWallWindowTest::tabOrderAsDesigned() {
+    // The focus starts on the picture box, the first stop.
+    QCOMPARE(QApplication::focusWidget(), Find("Picture1"));
     // Text12 and the greyed civil-air-defence boxes are passed over.
-    QStringList expected;
+    QStringList expected{QStringLiteral("Picture1")};
     for (int i = 1; i <= 33; ++i) {
         if (i != 12) expected << QStringLiteral("Text%1").arg(i);
     }
@@ -510,7 +512,7 @@ void SideWallWindowTest::tabOrderAsDesigned() {
 
 void SideWallWindowTest::tabOrderWithCivilDefence() {
     Click("Option1");
-    QStringList expected;
+    QStringList expected{QStringLiteral("Picture1")};
     for (int i = 1; i <= 33; ++i) {
         if (i != 12) expected << QStringLiteral("Text%1").arg(i);
     }
