@@ -1,6 +1,7 @@
 #include "calculation_report.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace walls {
@@ -42,6 +43,21 @@ std::string CalculationReport::Joined() const {
         joined += kLineEnd;
     }
     return joined;
+}
+
+std::string_view Blanks(int n) {
+    static const std::string blanks(MaxBlanks, ' ');
+    if (n < 0 || n > MaxBlanks) throw std::out_of_range("Blanks: a run of " + std::to_string(n) + " blanks");
+    return std::string_view(blanks).substr(0, static_cast<std::size_t>(n));
+}
+
+std::string ReportLine(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string line;
+    line.reserve(size);
+    for (std::string_view piece : pieces) line += piece;
+    return line;
 }
 
 }  // namespace walls

@@ -2,6 +2,7 @@
 // A calculation report: N numbered line slots, 1 to N, each a text or empty.
 // The joined text is every slot's text followed by CR LF, the last included.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,13 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// n blanks (U+0020), for the indents and gaps of report lines; n runs from 0
+// to MaxBlanks (a longer run is a programming error: std::out_of_range).
+inline constexpr int MaxBlanks = 80;
+std::string_view Blanks(int n);
+
+// One report line: its pieces joined with nothing between them.
+std::string ReportLine(std::initializer_list<std::string_view> pieces);
 
 }  // namespace walls

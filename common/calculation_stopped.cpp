@@ -1,6 +1,7 @@
 #include "calculation_stopped.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,11 @@ double CheckedDivide(double numerator, double denominator, std::string_view reas
     return quotient;
 }
 
+double CheckedDivide(double numerator, double denominator, std::string_view zeroReason,
+                     std::string_view overflowReason) {
+    return CheckedDivide(numerator, denominator, denominator == 0.0 ? zeroReason : overflowReason);
+}
+
 double CheckedSqrt(double value, std::string_view reason) {
     if (std::isnan(value) || value < 0.0) Stop(reason);
     return std::sqrt(value);
@@ -35,6 +41,11 @@ double CheckedStrictNumber(std::string_view text, std::string_view reason) {
 double CheckedFinite(double value, std::string_view reason) {
     if (!std::isfinite(value)) Stop(reason);
     return value;
+}
+
+float CheckedSingle(double value, std::string_view reason) {
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) Stop(reason);
+    return static_cast<float>(value);
 }
 
 }  // namespace walls

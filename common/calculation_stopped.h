@@ -21,6 +21,11 @@ public:
 // or the quotient is not finite.
 double CheckedDivide(double numerator, double denominator, std::string_view reason);
 
+// The same with two reasons: zeroReason for a zero denominator, overflowReason
+// for a quotient that is not finite.
+double CheckedDivide(double numerator, double denominator, std::string_view zeroReason,
+                     std::string_view overflowReason);
+
 // The square root; stops with the reason when the argument is negative or
 // not a number.
 double CheckedSqrt(double value, std::string_view reason);
@@ -30,5 +35,9 @@ double CheckedStrictNumber(std::string_view text, std::string_view reason);
 
 // The value itself; stops with the reason when it is not finite (an overflow).
 double CheckedFinite(double value, std::string_view reason);
+
+// The value held in single precision; stops with the reason when it lies
+// beyond the range of a float (or is not a number).
+float CheckedSingle(double value, std::string_view reason);
 
 }  // namespace walls

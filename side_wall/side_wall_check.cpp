@@ -15,6 +15,7 @@ namespace {
 using walls::CalculationStopped;
 using walls::CheckedDivide;
 using walls::CheckedFinite;
+using walls::CheckedSingle;
 using walls::CheckedSqrt;
 using walls::FixedDecimals;
 using walls::GeneralNumberText;
@@ -23,21 +24,6 @@ using walls::GeneralNumberText;
 // part in the calculation: the press stops on it.
 double ReadNumber(const walls::Form& form, std::string_view box, std::string_view reason) {
     return CheckedFinite(walls::LenientNumber(form.Text(box)), reason);
-}
-
-// numerator / denominator: a zero divisor stops with zeroReason, a quotient
-// too large for a double with overflowReason.
-double Divide(double numerator, double denominator, std::string_view zeroReason,
-              std::string_view overflowReason) {
-    return CheckedDivide(numerator, denominator, denominator == 0 ? zeroReason : overflowReason);
-}
-
-// A value held in single precision; one beyond the range of a float stops.
-float Single(double value, std::string_view reason) {
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
-        throw CalculationStopped(std::string(reason));
-    }
-    return static_cast<float>(value);
 }
 
 constexpr double Es = 200000;  // steel modulus, N/mm²
@@ -241,9 +227,9 @@ DistributionFactors ComputeDistributionFactors(const SideWallInput& in) {
     const double L1 = in.storeys[0].L, L2 = in.storeys[1].L, L3 = in.storeys[2].L;
 
     DistributionFactors f;
-    f.i1 = Divide(0.001 * std::pow(d1, 3), 12 * L1, "层高L1为0，无法计算线刚度", "线刚度i1超出数值范围");
-    f.i2 = Divide(0.001 * std::pow(d2, 3), 12 * L2, "层高L2为0，无法计算线刚度", "线刚度i2超出数值范围");
-    f.i3 = Divide(0.001 * std::pow(d3, 3), 12 * L3, "层高L3为0，无法计算线刚度", "线刚度i3超出数值范围");
+    f.i1 = CheckedDivide(0.001 * std::pow(d1, 3), 12 * L1, "层高L1为0，无法计算线刚度", "线刚度i1超出数值范围");
+    f.i2 = CheckedDivide(0.001 * std::pow(d2, 3), 12 * L2, "层高L2为0，无法计算线刚度", "线刚度i2超出数值范围");
+    f.i3 = CheckedDivide(0.001 * std::pow(d3, 3), 12 * L3, "层高L3为0，无法计算线刚度", "线刚度i3超出数值范围");
 
     constexpr const char* jointC = "C点两侧线刚度之和为0，无法计算分配系数";
     constexpr const char* jointB = "B点两侧线刚度之和为0，无法计算分配系数";
@@ -251,10 +237,10 @@ DistributionFactors ComputeDistributionFactors(const SideWallInput& in) {
     constexpr const char* overflowB = "B点分配系数超出数值范围";
     const double sumC = CheckedFinite(f.i1 + f.i2, overflowC);
     const double sumB = CheckedFinite(f.i2 + f.i3, overflowB);
-    f.muCD = Divide(f.i1, sumC, jointC, overflowC);
-    f.muCB = Divide(f.i2, sumC, jointC, overflowC);
-    f.muBC = Divide(f.i2, sumB, jointB, overflowB);
-    f.muBA = Single(Divide(f.i3, sumB, jointB, overflowB), overflowB);
+    f.muCD = CheckedDivide(f.i1, sumC, jointC, overflowC);
+    f.muCB = CheckedDivide(f.i2, sumC, jointC, overflowC);
+    f.muBC = CheckedDivide(f.i2, sumB, jointB, overflowB);
+    f.muBA = CheckedSingle(CheckedDivide(f.i3, sumB, jointB, overflowB), overflowB);
     return f;
 }
 
@@ -314,8 +300,8 @@ FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoment
 
     FlexuralDesignResult r;
     const double strain = 0.0033 - (C - 50) * 1e-5;
-    const double strainTerm = Divide(fy, Es * strain, "混凝土极限压应变为0，无法计算ξb", overflowXiB);
-    r.xiB = Divide(0.8, 1 + strainTerm, "ξb的分母为0，无法计算ξb", overflowXiB);
+    const double strainTerm = CheckedDivide(fy, Es * strain, "混凝土极限压应变为0，无法计算ξb", overflowXiB);
+    r.xiB = CheckedDivide(0.8, 1 + strainTerm, "ξb的分母为0，无法计算ξb", overflowXiB);
 
     const double redistributed[3] = {s.McRedistributed, s.MbRedistributed, s.MaRedistributed};
     for (int k = 0; k < 3; ++k) {
@@ -325,16 +311,16 @@ FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoment
         const double ho = in.storeys[k].d - 50;
         support.ho = ho;
         support.designMoment = redistributed[k];
-        const double zoneTerm = Divide(2 * 0.8 * M * 1e6 / 1, fc, names.zeroFc, names.depthOverflow) / 1000;
+        const double zoneTerm = CheckedDivide(2 * 0.8 * M * 1e6 / 1, fc, names.zeroFc, names.depthOverflow) / 1000;
         double x = ho - CheckedSqrt(ho * ho - zoneTerm, names.momentTooLarge);
         x = CheckedFinite(x, names.depthOverflow);
         if (k == 2) {
-            r.xa = Single(x, names.depthOverflow);
+            r.xa = CheckedSingle(x, names.depthOverflow);
             x = r.xa;
         }
         support.x = x;
         support.xiBho = CheckedFinite(r.xiB * ho, overflowXiB);
-        support.As = Divide(fc * 1000 * x, fy, names.zeroFy, names.steelOverflow);
+        support.As = CheckedDivide(fc * 1000 * x, fy, names.zeroFy, names.steelOverflow);
     }
     return r;
 }
@@ -348,13 +334,13 @@ void ProvidedSteelArea(walls::Form& form, const SideWallInput& in,
     for (int k = 0; k < 3; ++k) {
         const double deq = in.storeys[k].barDiameter;  // double for every storey
         const double s = in.storeys[k].barSpacing;
-        storeys[k].As = Divide(deq * deq * 3.14159 * 1000 / 4, s, Storeys[k].zeroSpacing,
+        storeys[k].As = CheckedDivide(deq * deq * 3.14159 * 1000 / 4, s, Storeys[k].zeroSpacing,
                                Storeys[k].areaOverflow);
     }
     for (int k = 0; k < 3; ++k) form.SetText(Storeys[k].areaBox, GeneralNumberText(storeys[k].As));
     for (int k = 0; k < 3; ++k) {
         const double ho = in.storeys[k].d - 50;
-        storeys[k].rho = Divide(0.1 * storeys[k].As, ho, Storeys[k].zeroDepth, Storeys[k].ratioOverflow);
+        storeys[k].rho = CheckedDivide(0.1 * storeys[k].As, ho, Storeys[k].zeroDepth, Storeys[k].ratioOverflow);
         form.SetText(Storeys[k].ratioBox, FixedDecimals(storeys[k].rho, 2));
     }
 }
@@ -372,7 +358,7 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
         storeys[k].Ate = CheckedFinite(500 * in.storeys[k].d, Storeys[k].ateOverflow);
     }
     for (int k = 0; k < 3; ++k) {
-        storeys[k].ratioBeforeFloor = Divide(storeys[k].As, storeys[k].Ate, Storeys[k].zeroAte,
+        storeys[k].ratioBeforeFloor = CheckedDivide(storeys[k].As, storeys[k].Ate, Storeys[k].zeroAte,
                                              Storeys[k].ratioOverflow);
     }
     for (StoreyCrackCheck& c : storeys) {
@@ -382,12 +368,12 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
     for (int k = 0; k < 3; ++k) {
         const double M = SupportMoment(s, k);
         const double ho = in.storeys[k].d - 50;
-        const double perDepth = Divide(M * 1e6 / 1.2 / 0.87, ho, Storeys[k].zeroDepth, Storeys[k].stressOverflow);
-        storeys[k].sigmaSk = Divide(perDepth, storeys[k].As, Storeys[k].zeroArea, Storeys[k].stressOverflow);
+        const double perDepth = CheckedDivide(M * 1e6 / 1.2 / 0.87, ho, Storeys[k].zeroDepth, Storeys[k].stressOverflow);
+        storeys[k].sigmaSk = CheckedDivide(perDepth, storeys[k].As, Storeys[k].zeroArea, Storeys[k].stressOverflow);
     }
     for (int k = 0; k < 3; ++k) {
         StoreyCrackCheck& c = storeys[k];
-        c.psi = 1.1 - Divide(0.65 * ftk / c.rhoTe, c.sigmaSk, Storeys[k].zeroStress, Storeys[k].psiOverflow);
+        c.psi = 1.1 - CheckedDivide(0.65 * ftk / c.rhoTe, c.sigmaSk, Storeys[k].zeroStress, Storeys[k].psiOverflow);
     }
     for (int k = 0; k < 3; ++k) {
         StoreyCrackCheck& c = storeys[k];
@@ -396,7 +382,7 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
         c.deq = k == 2 ? static_cast<double>(in.storeys[k].barDiameterSingle) : in.storeys[k].barDiameter;
         const double omegaMax = CheckedFinite(2.1 * c.psi * c.sigmaSk * (95 + 0.08 * c.deq / c.rhoTe) / 200000,
                                               Storeys[k].widthOverflow);
-        c.omegaMax = k == 2 ? static_cast<double>(Single(omegaMax, Storeys[k].widthOverflow)) : omegaMax;
+        c.omegaMax = k == 2 ? static_cast<double>(CheckedSingle(omegaMax, Storeys[k].widthOverflow)) : omegaMax;
     }
     for (int k = 0; k < 3; ++k) {
         storeys[k].widthText = FixedDecimals(storeys[k].omegaMax, 2);
@@ -453,22 +439,22 @@ CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
     // The report prints the balanced depth ξb·(dn - 50) of this storey.
     CheckedFinite(xiB * ho, overflow);
     if (n == 1 || n == 2 || n == 3) {
-        const double term1 = Divide(2 * r.Mr1 * 1e6 / 1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / 1000;
+        const double term1 = CheckedDivide(2 * r.Mr1 * 1e6 / 1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / 1000;
         r.x1 = CheckedFinite(ho - CheckedSqrt(ho * ho - term1, "人防顶端组合弯矩过大，受压区高度x1无法计算"),
                              overflow);
-        const double term2 = Divide(2 * r.Mr2 * 1e6 / 1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / 1000;
-        r.x2 = Single(ho - CheckedSqrt(ho * ho - term2, "人防底端组合弯矩过大，受压区高度x2无法计算"), overflow);
+        const double term2 = CheckedDivide(2 * r.Mr2 * 1e6 / 1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / 1000;
+        r.x2 = CheckedSingle(ho - CheckedSqrt(ho * ho - term2, "人防底端组合弯矩过大，受压区高度x2无法计算"), overflow);
     }
 
     constexpr const char* noKr = "钢筋抗拉强度fy不是300或360，人防钢筋强度无法确定";
-    r.Asr1 = Divide(r.fcr * 1000 * r.x1, r.fyr, noKr, overflow);
-    r.Asr2 = Divide(r.fcr * 1000 * static_cast<double>(r.x2), r.fyr, noKr, overflow);
+    r.Asr1 = CheckedDivide(r.fcr * 1000 * r.x1, r.fyr, noKr, overflow);
+    r.Asr2 = CheckedDivide(r.fcr * 1000 * static_cast<double>(r.x2), r.fyr, noKr, overflow);
     form.SetText("Text37", FixedDecimals(r.Asr1, 0));
     form.SetText("Text39", FixedDecimals(r.Asr2, 0));
     constexpr const char* zeroDepth = "人防层有效高度ho为0，无法计算配筋率";
-    r.rho1 = Divide(r.Asr1 * 0.1, ho, zeroDepth, overflow);
+    r.rho1 = CheckedDivide(r.Asr1 * 0.1, ho, zeroDepth, overflow);
     form.SetText("Text38", FixedDecimals(r.rho1, 2));
-    r.rho2 = Divide(r.Asr2 * 0.1, ho, zeroDepth, overflow);
+    r.rho2 = CheckedDivide(r.Asr2 * 0.1, ho, zeroDepth, overflow);
     form.SetText("Text40", FixedDecimals(r.rho2, 2));
     return r;
 }
@@ -501,7 +487,7 @@ SideWallResults CalculateSideWall(walls::Form& form) {
         st[k].diameterText = form.Text(Storeys[k].diameterBox);
         st[k].barDiameter = CheckedFinite(walls::LenientNumber(st[k].diameterText), Storeys[k].diameterOverflow);
     }
-    st[2].barDiameterSingle = Single(st[2].barDiameter, Storeys[2].diameterOverflow);
+    st[2].barDiameterSingle = CheckedSingle(st[2].barDiameter, Storeys[2].diameterOverflow);
     for (int k = 0; k < 3; ++k) {
         st[k].spacingText = form.Text(Storeys[k].spacingBox);
         st[k].barSpacing = CheckedFinite(walls::LenientNumber(st[k].spacingText), Storeys[k].spacingOverflow);

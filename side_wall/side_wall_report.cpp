@@ -17,20 +17,7 @@ std::string G(double v) { return walls::GeneralNumberText(v); }
 // Values held in single precision show at most 7 significant digits.
 std::string G(float v) { return walls::GeneralNumberText(v); }
 
-std::string_view Blanks(int n) {
-    static constexpr std::string_view blanks = "                                                  ";
-    return blanks.substr(0, static_cast<std::size_t>(n));
-}
-
-// One report line: its pieces joined with nothing between them.
-std::string Join(std::initializer_list<std::string_view> pieces) {
-    std::size_t size = 0;
-    for (std::string_view piece : pieces) size += piece.size();
-    std::string line;
-    line.reserve(size);
-    for (std::string_view piece : pieces) line += piece;
-    return line;
-}
+using walls::Blanks;
 
 // A literal's length is known without scanning it.
 template <std::size_t N>
@@ -41,7 +28,7 @@ constexpr std::string_view Piece(std::string_view text) { return text; }
 
 template <typename... Pieces>
 std::string Line(const Pieces&... pieces) {
-    return Join({Piece(pieces)...});
+    return walls::ReportLine({Piece(pieces)...});
 }
 
 // The level that holds the water table closes the first conditions line.

@@ -89,3 +89,14 @@ TEST(CalculationReport, SlotOutsideOneToNIsAProgrammingError) {
 
 }  // namespace
 }  // namespace walls
+
+TEST(ReportLine, PiecesJoinWithNothingBetweenThemAndBlanksAreExactRuns) {
+    EXPECT_EQ(walls::Blanks(0), "");
+    EXPECT_EQ(walls::Blanks(9), std::string(9, ' '));
+    EXPECT_EQ(walls::Blanks(walls::MaxBlanks), std::string(walls::MaxBlanks, ' '));
+    EXPECT_THROW(walls::Blanks(walls::MaxBlanks + 1), std::out_of_range);
+    EXPECT_THROW(walls::Blanks(-1), std::out_of_range);
+    EXPECT_EQ(walls::ReportLine({walls::Blanks(3), "q1=", "5.00", "kN/m\uE010", walls::Blanks(1)}),
+              "   q1=5.00kN/m\uE010 ");
+    EXPECT_EQ(walls::ReportLine({}), "");
+}
