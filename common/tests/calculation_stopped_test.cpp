@@ -54,6 +54,24 @@ TEST(CheckedDivide, GivesTheQuotientOtherwise) {
     }
 }
 
+TEST(CheckedDivide, TwoReasonsTellAZeroDivisorFromAnOverflow) {
+    ExpectStop([] { return CheckedDivide(1, 0, "间距为0", "面积超出数值范围"); }, "间距为0", "zero divisor");
+    ExpectStop([] { return CheckedDivide(1e308, 1e-308, "间距为0", "面积超出数值范围"); }, "面积超出数值范围",
+               "overflow");
+    EXPECT_EQ(CheckedDivide(6, 3, "unused", "unused"), 2);
+}
+
+TEST(CheckedSingle, RoundsToSinglePrecisionAndStopsBeyondItsRange) {
+    EXPECT_EQ(CheckedSingle(19.586656570434570, "unused"), 19.58665657f);
+    EXPECT_EQ(CheckedSingle(12.3, "unused"), 12.3f);
+    EXPECT_EQ(CheckedSingle(-static_cast<double>(std::numeric_limits<float>::max()), "unused"),
+              -std::numeric_limits<float>::max());
+    for (const double value : {1e39, -1e39, kInf, kNaN}) {
+        ExpectStop([&] { return static_cast<double>(CheckedSingle(value, "直径超出数值范围")); }, "直径超出数值范围",
+                   "CheckedSingle(" + std::to_string(value) + ")");
+    }
+}
+
 TEST(CheckedSqrt, StopsOnNegativeOrNotANumber) {
     for (const double value : {-1.0, -1e-300, -kInf, kNaN}) {
         ExpectStop([&] { return CheckedSqrt(value, "根号下为负值，无法计算受压区高度"); },
