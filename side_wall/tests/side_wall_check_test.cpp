@@ -18,9 +18,12 @@
 #include "design_form.h"
 #include "number_text.h"
 #include "side_wall_check.h"
+#include "testing/garbage_texts.h"
 
 namespace side_wall {
 namespace {
+
+using walls::testing::ContainsNanOrInf;
 
 using walls::MapForm;
 using Edits = std::vector<std::pair<std::string, std::string>>;
@@ -810,10 +813,6 @@ TEST(Garbage, TheFormCheckersKnowTheFormattersTexts) {
     for (const char* t : {"1283", "773.0", "1,28", "-", "inf"}) EXPECT_FALSE(IsFixedForm(t, 0)) << t;
 }
 
-bool ContainsNanOrInf(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
-}
 
 // The boxes a complete press writes, in order.
 Writes FullOrder(bool note, bool civil) {
@@ -899,38 +898,10 @@ TEST(Garbage, HandPickedExtremesInEveryInputBox) {
     }
 }
 
-std::string RandomText(std::mt19937& random) {
-    // Mostly numbers of engineering size, so that many presses get far.
-    std::discrete_distribution<int> kind({2, 1, 4, 1, 1, 2});
-    switch (kind(random)) {
-    case 0:
-        return Extremes[std::uniform_int_distribution<std::size_t>(0, std::size(Extremes) - 1)(random)];
-    case 1: {  // any magnitude a double holds, and beyond
-        std::uniform_real_distribution<double> mantissa(-10, 10);
-        std::uniform_int_distribution<int> exponent(-330, 330);
-        return std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
-    }
-    case 2: {  // a plain number of engineering size
-        std::uniform_real_distribution<double> value(-20000, 20000);
-        return std::to_string(value(random));
-    }
-    case 3: {  // a long run of digits
-        std::uniform_int_distribution<int> length(1, 400), digit(0, 9);
-        std::string digits;
-        for (int i = length(random); i > 0; --i) digits += static_cast<char>('0' + digit(random));
-        return digits;
-    }
-    case 4: {  // printable junk
-        std::uniform_int_distribution<int> length(0, 12), c(32, 126);
-        std::string junk;
-        for (int i = length(random); i > 0; --i) junk += static_cast<char>(c(random));
-        return junk;
-    }
-    default: {  // a small integer
-        return std::to_string(std::uniform_int_distribution<int>(-100, 1000)(random));
-    }
-    }
-}
+// Mostly numbers of engineering size, so that many presses get far.
+constexpr walls::testing::TextMix PressMix{.maxExponent = 330, .plainLow = -20000, .plainHigh = 20000};
+
+std::string RandomText(std::mt19937& random) { return walls::testing::RandomText(random, Extremes, PressMix); }
 
 TEST(Garbage, SeededRandomPresses) {
     std::mt19937 random(20240611);

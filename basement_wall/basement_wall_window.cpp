@@ -1,0 +1,164 @@
+#include "basement_wall_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringList>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "basement_wall_check.h"
+#include "basement_wall_report.h"
+#include "report_font.h"
+#include "status_line.h"
+#include "twips.h"
+#include "ui_basement_wall_window.h"
+#include "widget_form.h"
+#include "word_hand_over.h"
+
+// The window's resources live in a static library; nothing names their
+// registration function, so the linker would drop it. Q_INIT_RESOURCE must be
+// used outside any namespace.
+static void InitBasementWallResources() { Q_INIT_RESOURCE(basement_wall); }
+
+namespace {
+
+using walls::gui::TwipsToPixels;
+
+const QString kDiagram = QStringLiteral(":/basement_wall/basement_wall_diagram.svg");
+const QString kIcon = QStringLiteral(":/basement_wall/morvane.svg");
+
+// The window opens with this client area; the report box and its two buttons
+// lie beyond it, so the engineer enlarges or maximises the window to reach
+// them.
+constexpr int kFirstClientWidth = 9930;
+constexpr int kFirstClientHeight = 9600;
+
+constexpr double kSuperscriptPointSize = 5.25;
+constexpr double kTitlePointSize = 15.75;
+constexpr double kVerdictPointSize = 15.75;
+
+void SetPointSize(QWidget* widget, double pointSize) {
+    QFont font = widget->font();
+    font.setPointSizeF(pointSize);
+    widget->setFont(font);
+}
+
+// The diagram at its own pixel size, as much of it as the picture box's
+// inside holds.
+void ShowDiagram(QLabel* picture) {
+    QSvgRenderer renderer(kDiagram);
+    const QSize size = renderer.defaultSize();
+    const qreal ratio = picture->devicePixelRatioF();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    const QSize inside = picture->contentsRect().size().boundedTo(size);
+    picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), inside * ratio)));
+}
+
+}  // namespace
+
+BasementWallWindow::BasementWallWindow(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Form1>()) {
+    InitBasementWallResources();
+    walls::gui::SubstituteDesignFonts();
+    ui_->setupUi(this);
+
+    // The raised "3"s of the unit weights and "2"s of the square units. The
+    // degree sign "o" of the friction angle keeps the window's font, raised
+    // to the top of the digits before it.
+    for (QLabel* label : {ui_->Label2, ui_->Label6, ui_->Label9, ui_->Label12, ui_->Label41, ui_->Label49,
+                          ui_->Label57}) {
+        SetPointSize(label, kSuperscriptPointSize);
+    }
+    SetPointSize(ui_->Label47, kTitlePointSize);
+
+    // The verdict in a regular-script face; Linux has none of the design's
+    // name, so the CJK serif font stands in after it.
+    QFont verdictFont = ui_->Text18->font();
+    verdictFont.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("Noto Serif CJK SC")});
+    verdictFont.setPointSizeF(kVerdictPointSize);
+    ui_->Text18->setFont(verdictFont);
+
+    // Blue boxes whose text takes the system's window-background colour.
+    const QColor windowBackground = QApplication::palette().color(QPalette::Active, QPalette::Base);
+    for (QWidget* box : std::initializer_list<QWidget*>{ui_->Text3, ui_->Text4, ui_->Text10, ui_->Text13,
+                                                       ui_->Text25, ui_->Combo1, ui_->Combo1->lineEdit()}) {
+        QPalette palette = box->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Text, windowBackground);
+            palette.setColor(group, QPalette::ButtonText, windowBackground);
+        }
+        box->setPalette(palette);
+    }
+
+    // The report's private-use characters come from the report font.
+    walls::gui::UseReportFont(ui_->Text29);
+
+    // The model sentence wraps to two lines. The stand-in font's lines stand
+    // further apart than the design's, so the label grows downward to hold
+    // two of them; the frame below leaves the room.
+    QLabel* model = ui_->Label16;
+    model->resize(model->width(), std::max(model->height(), 2 * model->fontMetrics().lineSpacing()));
+
+    ShowDiagram(ui_->Picture1);
+    // The picture box is the first stop of the tab order and holds the focus
+    // at start, so that no key reaches a box unasked.
+    ui_->Picture1->setFocus();
+    setWindowIcon(QIcon(kIcon));
+
+    // Resizable and maximisable; it opens with the first client area.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(TwipsToPixels(kFirstClientWidth), TwipsToPixels(kFirstClientHeight) + statusBar()->sizeHint().height());
+
+    connect(ui_->Command1, &QPushButton::clicked, this, &BasementWallWindow::RunStrengthCalculation);
+    connect(ui_->Command2, &QPushButton::clicked, this, &BasementWallWindow::RunCrackWidthCheck);
+    connect(ui_->Command4, &QPushButton::clicked, this, &BasementWallWindow::BuildCalculationReport);
+    connect(ui_->Command3, &QPushButton::clicked, this, &BasementWallWindow::ExportReportToWord);
+}
+
+BasementWallWindow::~BasementWallWindow() = default;
+
+void BasementWallWindow::RunStrengthCalculation() {
+    walls::gui::RunHandler(this, [this] {
+        walls::gui::WidgetForm form(this);
+        basement_wall::RunStrengthCalculation(form);
+    });
+}
+
+void BasementWallWindow::RunCrackWidthCheck() {
+    walls::gui::RunHandler(this, [this] {
+        walls::gui::WidgetForm form(this);
+        basement_wall::RunCrackWidthCheck(form);
+    });
+}
+
+void BasementWallWindow::BuildCalculationReport() {
+    walls::gui::RunHandler(this, [this] {
+        walls::gui::WidgetForm form(this);
+        basement_wall::BuildCalculationReport(form);
+    });
+}
+
+void BasementWallWindow::ExportReportToWord() {
+    walls::gui::RunHandler(this, [this] {
+        walls::gui::WidgetForm form(this);
+        basement_wall::ExportReportToWord(form);
+    });
+}

@@ -1,0 +1,14 @@
+// Morvane: the outer wall of a one-storey basement.
+
+#include <QApplication>
+
+#include "basement_wall_window.h"
+#include "report_font.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    walls::gui::LoadReportFont();
+    BasementWallWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,861 @@
+// Morvane's window as the engineer uses it, on the offscreen platform: the
+// design at start, the window that opens smaller than its layout, the tab
+// order, the four commands pressed through the real widgets, and the
+// hand-over of the report to a stand-in Writer.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "basement_wall_check.h"
+#include "basement_wall_report.h"
+#include "basement_wall_window.h"
+#include "design_form.h"
+#include "fake_writer.h"
+#include "report_font.h"
+#include "twips.h"
+
+namespace {
+
+using basement_wall::testing::FakeWriter;
+using basement_wall::testing::ReadParagraphs;
+using basement_wall::testing::ScopedEnvironment;
+using basement_wall::testing::WriterRun;
+using walls::gui::TwipsToPixels;
+
+struct DesignElement {
+    const char* name;
+    const char* parent;
+    const char* kind;    // the widget class
+    int place[4];        // left, top, width, height in twips, in the parent
+    const char* text;    // design text or caption; nullptr for the picture box
+};
+
+// Every element of the window design. The labels' places within their rows
+// are this window's own; the report box shows its design text "计算书" and
+// CR LF as one line and the empty line after it.
+const DesignElement kDesign[] = {
+        {"Label9", "centralwidget", "QLabel", {3000, 1080, 255, 150}, "3"},
+        {"Label47", "centralwidget", "QLabel", {1920, 0, 5895, 375}, "Ostrevin"},
+        {"Frame1", "centralwidget", "QGroupBox", {240, 600, 2895, 2175}, "土质条件"},
+        {"Label1", "Frame1", "QLabel", {120, 240, 1095, 255}, "容重按18kg/m"},
+        {"Label2", "Frame1", "QLabel", {1200, 210, 135, 150}, "3"},
+        {"Label3", "Frame1", "QLabel", {120, 600, 1095, 255}, "内摩擦角取30"},
+        {"Label4", "Frame1", "QLabel", {1200, 510, 135, 255}, "o"},
+        {"Label5", "Frame1", "QLabel", {120, 960, 1455, 255}, "有效容重按11kg/m"},
+        {"Label6", "Frame1", "QLabel", {1560, 930, 135, 150}, "3"},
+        {"Label7", "Frame1", "QLabel", {120, 1320, 1995, 255}, "按静止土压力计算Ka=0.5"},
+        {"Label8", "Frame1", "QLabel", {120, 1680, 2535, 255}, "分项系数:堆载取1.4;其余取1.2"},
+        {"Frame2", "centralwidget", "QGroupBox", {240, 2880, 2895, 3495}, "条件输入"},
+        {"Label10", "Frame2", "QLabel", {135, 360, 930, 270}, "地面堆载q="},
+        {"Text1", "Frame2", "QLineEdit", {1080, 360, 495, 270}, "10"},
+        {"Label11", "Frame2", "QLabel", {1605, 360, 375, 270}, "kN/m"},
+        {"Label12", "Frame2", "QLabel", {1965, 330, 135, 150}, "2"},
+        {"Label13", "Frame2", "QLabel", {105, 840, 1200, 270}, "设防水位高h1="},
+        {"Text2", "Frame2", "QLineEdit", {1320, 840, 495, 270}, "0.5"},
+        {"Label14", "Frame2", "QLabel", {1845, 840, 105, 270}, "m"},
+        {"Label15", "Frame2", "QLabel", {135, 1320, 930, 270}, "底板埋深h="},
+        {"Text3", "Frame2", "QLineEdit", {1080, 1320, 495, 270}, "5"},
+        {"Label17", "Frame2", "QLabel", {1605, 1320, 105, 270}, "m"},
+        {"Label18", "Frame2", "QLabel", {105, 1800, 480, 270}, "墙厚="},
+        {"Text4", "Frame2", "QLineEdit", {600, 1800, 495, 270}, "300"},
+        {"Label19", "Frame2", "QLabel", {1125, 1800, 1725, 270}, "mm,外侧保护层厚50mm"},
+        {"Label20", "Frame2", "QLabel", {165, 2280, 1020, 270}, "地下室高度="},
+        {"Text9", "Frame2", "QLineEdit", {1200, 2280, 495, 270}, "4500"},
+        {"Label21", "Frame2", "QLabel", {1725, 2280, 195, 270}, "mm"},
+        {"Label22", "Frame2", "QLabel", {105, 2760, 1560, 270}, "混凝土强度等级为C"},
+        {"Text10", "Frame2", "QLineEdit", {1680, 2760, 375, 270}, "30"},
+        {"Label23", "Frame2", "QLabel", {2085, 2760, 645, 270}, "C25~C40"},
+        {"Label24", "Frame2", "QLabel", {165, 3120, 1380, 270}, "钢筋抗拉强度fy="},
+        {"Text13", "Frame2", "QLineEdit", {1560, 3120, 495, 270}, "300"},
+        {"Text28", "Frame2", "QLineEdit", {2280, 3000, 495, 375}, "Text28"},
+        {"Picture1", "centralwidget", "QLabel", {3240, 500, 6660, 4935}, nullptr},
+        {"Label16", "centralwidget", "QLabel", {3480, 5880, 6135, 495}, "按单跨梁计算，考虑塑性内力重分布，支座弯距调幅系数取0.8。查静力计算手册，支座弯距系数为1/15、跨中弯距系数为0.0298。"},
+        {"Frame5", "centralwidget", "QGroupBox", {240, 6480, 9375, 615}, "荷载计算"},
+        {"Label25", "Frame5", "QLabel", {195, 240, 390, 270}, "KaP="},
+        {"Text19", "Frame5", "QLineEdit", {600, 240, 615, 270}, "10"},
+        {"Label26", "Frame5", "QLabel", {1245, 240, 375, 270}, "kN；"},
+        {"Label27", "Frame5", "QLabel", {1830, 240, 675, 270}, "Kaγ`h1="},
+        {"Text20", "Frame5", "QLineEdit", {2520, 240, 615, 270}, "10"},
+        {"Label28", "Frame5", "QLabel", {3165, 240, 375, 270}, "kN；"},
+        {"Label29", "Frame5", "QLabel", {3750, 240, 675, 270}, "Kaγ`h2="},
+        {"Text21", "Frame5", "QLineEdit", {4440, 240, 735, 270}, "10"},
+        {"Label30", "Frame5", "QLabel", {5205, 240, 375, 270}, "kN；"},
+        {"Label31", "Frame5", "QLabel", {5730, 240, 495, 270}, "γwh2="},
+        {"Text22", "Frame5", "QLineEdit", {6240, 240, 615, 270}, "10"},
+        {"Label32", "Frame5", "QLabel", {6885, 240, 375, 270}, "kN；"},
+        {"Label33", "Frame5", "QLabel", {7335, 240, 930, 270}, "荷载组合Q="},
+        {"Text23", "Frame5", "QLineEdit", {8280, 240, 735, 270}, "10"},
+        {"Label34", "Frame5", "QLabel", {9045, 240, 195, 270}, "kN"},
+        {"Frame3", "centralwidget", "QGroupBox", {240, 7200, 7695, 975}, "强度输出"},
+        {"Label35", "Frame3", "QLabel", {135, 240, 930, 270}, "支座弯距为"},
+        {"Text5", "Frame3", "QLineEdit", {1080, 240, 735, 270}, "100"},
+        {"Label36", "Frame3", "QLabel", {1845, 240, 375, 270}, "kN.m"},
+        {"Label37", "Frame3", "QLabel", {2475, 240, 1110, 270}, "受压区高度x="},
+        {"Text11", "Frame3", "QLineEdit", {3600, 240, 615, 270}, "100"},
+        {"Label38", "Frame3", "QLabel", {4245, 240, 195, 270}, "mm"},
+        {"Label39", "Frame3", "QLabel", {4665, 240, 1200, 270}, "计算钢筋面积="},
+        {"Text7", "Frame3", "QLineEdit", {5880, 240, 855, 270}, "1000"},
+        {"Label40", "Frame3", "QLabel", {6765, 240, 195, 270}, "mm"},
+        {"Label41", "Frame3", "QLabel", {6945, 210, 135, 150}, "2"},
+        {"Label42", "Frame3", "QLabel", {135, 600, 930, 270}, "跨中弯距为"},
+        {"Text6", "Frame3", "QLineEdit", {1080, 600, 735, 270}, "100"},
+        {"Label43", "Frame3", "QLabel", {1845, 600, 375, 270}, "kN.m"},
+        {"Label44", "Frame3", "QLabel", {2475, 600, 1110, 270}, "受压区高度x="},
+        {"Text12", "Frame3", "QLineEdit", {3600, 600, 615, 270}, "100"},
+        {"Label45", "Frame3", "QLabel", {4245, 600, 195, 270}, "mm"},
+        {"Label46", "Frame3", "QLabel", {4665, 600, 1200, 270}, "计算钢筋面积="},
+        {"Text8", "Frame3", "QLineEdit", {5880, 600, 855, 270}, "1000"},
+        {"Label48", "Frame3", "QLabel", {6765, 600, 195, 270}, "mm"},
+        {"Label49", "Frame3", "QLabel", {6945, 570, 135, 150}, "2"},
+        {"Command1", "centralwidget", "QPushButton", {8040, 7440, 1455, 615}, "强度计算"},
+        {"Frame4", "centralwidget", "QGroupBox", {240, 8280, 7695, 1335}, "裂缝计算"},
+        {"Label50", "Frame4", "QLabel", {45, 240, 1020, 270}, "弯距标准值="},
+        {"Text24", "Frame4", "QLineEdit", {1080, 240, 615, 270}, "100"},
+        {"Label51", "Frame4", "QLabel", {1725, 240, 375, 270}, "kN.m"},
+        {"Label52", "Frame4", "QLabel", {2235, 240, 390, 300}, "配筋"},
+        {"Combo1", "Frame4", "QComboBox", {2640, 240, 615, 300}, " 1"},
+        {"Label53", "Frame4", "QLabel", {3375, 240, 570, 270}, "级直径"},
+        {"Text17", "Frame4", "QLineEdit", {3960, 240, 375, 270}, "16"},
+        {"Label54", "Frame4", "QLabel", {4395, 240, 390, 270}, "间距"},
+        {"Text25", "Frame4", "QLineEdit", {4800, 240, 495, 270}, "100"},
+        {"Label55", "Frame4", "QLabel", {5505, 240, 840, 270}, "钢筋面积="},
+        {"Text14", "Frame4", "QLineEdit", {6360, 240, 735, 270}, "1000"},
+        {"Label56", "Frame4", "QLabel", {7125, 240, 195, 270}, "mm"},
+        {"Label57", "Frame4", "QLabel", {7305, 210, 135, 150}, "2"},
+        {"Label58", "Frame4", "QLabel", {315, 840, 750, 270}, "配筋率p="},
+        {"Text16", "Frame4", "QLineEdit", {1080, 840, 615, 270}, "0.5"},
+        {"Label59", "Frame4", "QLabel", {1725, 840, 105, 270}, "%"},
+        {"Label60", "Frame4", "QLabel", {1995, 840, 390, 270}, "pte="},
+        {"Text26", "Frame4", "QLineEdit", {2400, 840, 855, 270}, "0.01"},
+        {"Label61", "Frame4", "QLabel", {3345, 840, 840, 270}, "裂缝宽度="},
+        {"Text15", "Frame4", "QLineEdit", {4200, 840, 735, 270}, "0.2"},
+        {"Label62", "Frame4", "QLabel", {4965, 840, 195, 270}, "mm"},
+        {"Text18", "Frame4", "QLineEdit", {5640, 720, 1815, 495}, "满足要求"},
+        {"Text27", "Frame4", "QLineEdit", {1920, 480, 495, 270}, "Text27"},
+        {"Command2", "centralwidget", "QPushButton", {8040, 8640, 1455, 615}, "裂缝计算"},
+        {"Command4", "centralwidget", "QPushButton", {1800, 10080, 2535, 495}, "生成计算书"},
+        {"Command3", "centralwidget", "QPushButton", {5640, 10080, 2295, 495}, "计算书保存"},
+        {"Text29", "centralwidget", "QPlainTextEdit", {10200, 480, 4815, 10455}, "计算书\n"},
+};
+
+// The first client area and the whole layout, in twips.
+constexpr int kFirstWidth = 9930, kFirstHeight = 9600;
+constexpr int kLayoutWidth = 15015, kLayoutHeight = 10935;
+
+const QColor kBlue(0, 0, 255), kWhite(255, 255, 255), kLightYellow(255, 255, 128), kYellow(255, 255, 0),
+    kLightBlue(192, 192, 255), kGreen(0, 192, 0), kBlack(0, 0, 0), kRed(255, 0, 0);
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString TextOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    return QStringLiteral("<no text>");
+}
+
+QRect DesignedRect(const DesignElement& e) {
+    return QRect(TwipsToPixels(e.place[0]), TwipsToPixels(e.place[1]), TwipsToPixels(e.place[2]),
+                 TwipsToPixels(e.place[3]));
+}
+
+bool IsHidden(const char* name) { return QByteArray(name) == "Text27" || QByteArray(name) == "Text28"; }
+
+// The family that draws a character in a font, or nothing when no font of
+// the families draws it.
+QString FamilyDrawing(const QFont& font, char32_t character) {
+    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1 || runs.first().glyphIndexes().first() == 0) {
+        return {};
+    }
+    return runs.first().rawFont().familyName();
+}
+
+// The report that the three commands make of the design texts, line by line
+// as the report box shows it.
+QStringList ExpectedReportLines() {
+    walls::MapForm form = basement_wall::BasementWallDesignForm();
+    basement_wall::RunStrengthCalculation(form);
+    basement_wall::RunCrackWidthCheck(form);
+    basement_wall::BuildCalculationReport(form);
+    return QString::fromStdString(form.Text("Text29")).split(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+class BasementWallWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyElementAsDesigned();
+    void windowOpensSmallerThanItsLayout();
+    void enlargedWindowShowsEveryElement();
+    void coloursAndFonts();
+    void captionsAndUnitsStandBesideTheirBoxes();
+    void diagramKeepsWithinThePictureBox();
+    void reportBoxAndBarGradeList();
+    void tabOrderAsDesigned();
+    void strengthCalculationFillsTheBoxes();
+    void crackWidthCheckAfterStrength();
+    void crackWidthCheckReadsTheTypedMoment();
+    void barGradeTypedIntoTheList();
+    void stopShowsItsReasonUntilTheNextCommand();
+    void reportBeforeAnyCrackCheckStops();
+    void reportShowsTheFiftyFiveLines();
+    void reportPrintsATypedResultAsTyped();
+    void garbageInEveryBoxNeverShowsANonFiniteNumber_data();
+    void garbageInEveryBoxNeverShowsANonFiniteNumber();
+    void handOverOfTheDesignText();
+    void handOverOfTheEditedReport();
+    void handOverWithoutWriter();
+    void twoHandOversTwoDocuments();
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const {
+        T* widget = window_->findChild<T*>(Q(name));
+        if (widget == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        return widget;
+    }
+    // What the engineer does to type over a box: select its text, type.
+    void TypeInto(const char* name, const QString& text) {
+        QWidget* box = Find(name);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(box, text);
+        }
+    }
+    // Typing any text, Chinese included, one character a key press, as the
+    // keyboard delivers it once the input method has composed it.
+    static void TypeText(QWidget* widget, const QString& text) {
+        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
+    QString Text(const char* name) const { return TextOf(Find(name)); }
+    QString Status() const { return window_->statusBar()->currentMessage(); }
+    QString Report() const { return Find<QPlainTextEdit>("Text29")->toPlainText(); }
+    // The window enlarged until its client area holds the whole layout.
+    void Enlarge() {
+        window_->resize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight) + window_->statusBar()->height());
+        QApplication::processEvents();
+    }
+    // The focus moving on Tab from the picture box until it comes back.
+    QStringList TabCycle() {
+        auto* first = Find("Picture1");
+        first->setFocus();
+        QStringList order{first->objectName()};
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == first) break;
+            // The list's own line edit stands for the list.
+            if (now != nullptr && qobject_cast<QComboBox*>(now->parentWidget())) now = now->parentWidget();
+            order.append(now ? now->objectName() : QStringLiteral("<none>"));
+        }
+        return order;
+    }
+    // The files in the temporary directory that the hand-over writes into.
+    QStringList HandedOverFiles() const { return QDir(temp_->path()).entryList(QDir::Files | QDir::Hidden); }
+
+    BasementWallWindow* window_ = nullptr;
+    std::unique_ptr<QTemporaryDir> temp_;
+    std::unique_ptr<ScopedEnvironment> tmpdir_;
+};
+
+void BasementWallWindowTest::init() {
+    // The hand-over writes its documents here, so each test starts with none.
+    temp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp_->isValid());
+    tmpdir_ = std::make_unique<ScopedEnvironment>("TMPDIR", QFile::encodeName(temp_->path()));
+    window_ = new BasementWallWindow;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QApplication::setActiveWindow(window_);
+}
+
+void BasementWallWindowTest::cleanup() {
+    delete window_;
+    window_ = nullptr;
+    tmpdir_.reset();
+    temp_.reset();
+}
+
+void BasementWallWindowTest::everyElementAsDesigned() {
+    for (const DesignElement& e : kDesign) {
+        QWidget* widget = Find(e.name);
+        const QString where = Q(e.name);
+        QVERIFY2(widget->inherits(e.kind), qPrintable(where + " is a " + widget->metaObject()->className()));
+        QCOMPARE(widget->parentWidget()->objectName(), Q(e.parent));
+        const QRect designed = DesignedRect(e);
+        if (where == QStringLiteral("Label16")) {
+            // The model sentence keeps its place and width and grows
+            // downward to hold two lines of the window's font, short of the
+            // frame below it.
+            QCOMPARE(widget->pos(), designed.topLeft());
+            QCOMPARE(widget->width(), designed.width());
+            QVERIFY(widget->height() >= 2 * widget->fontMetrics().lineSpacing());
+            QVERIFY(widget->geometry().bottom() < Find("Frame5")->y());
+        } else {
+            QVERIFY2(widget->geometry() == designed,
+                     qPrintable(where + QStringLiteral(" at %1,%2 %3x%4").arg(widget->x()).arg(widget->y())
+                                            .arg(widget->width()).arg(widget->height())));
+        }
+        if (e.text != nullptr) QVERIFY2(TextOf(widget) == Q(e.text), qPrintable(where + ": [" + TextOf(widget) + "]"));
+        QCOMPARE(widget->isVisible(), !IsHidden(e.name));
+    }
+    // Nothing else of a kind the engineer sees or types into.
+    int elements = 0;
+    for (QWidget* widget : window_->centralWidget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) || qobject_cast<QGroupBox*>(widget) ||
+            qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+            qobject_cast<QPlainTextEdit*>(widget)) {
+            if (qobject_cast<QComboBox*>(widget->parentWidget())) continue;  // the list's own line edit
+            ++elements;
+        }
+    }
+    QCOMPARE(elements, int(std::size(kDesign)));
+}
+
+void BasementWallWindowTest::windowOpensSmallerThanItsLayout() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Morvane"));
+    QVERIFY(!window_->windowIcon().isNull());
+    QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(window_->minimumSize().width() < TwipsToPixels(kFirstWidth));
+
+    // The client area opens at its first size, the status bar below it.
+    QWidget* client = window_->centralWidget();
+    QCOMPARE(client->size(), QSize(TwipsToPixels(kFirstWidth), TwipsToPixels(kFirstHeight)));
+    QVERIFY(window_->statusBar()->isVisible());
+    QVERIFY(window_->statusBar()->geometry().top() > client->geometry().bottom());
+
+    // The report box lies right of it, the two report buttons below it...
+    for (const char* name : {"Text29", "Command4", "Command3"}) {
+        QVERIFY2(!client->rect().intersects(Find(name)->geometry()), name);
+        QVERIFY2(Find(name)->visibleRegion().isEmpty(), name);
+    }
+    QVERIFY(Find("Text29")->x() >= client->width());
+    QVERIFY(Find("Command4")->y() >= client->height());
+    // ...and every other box, button and label is in view.
+    for (const DesignElement& e : kDesign) {
+        const QByteArray name(e.name);
+        if (name == "Text29" || name == "Command4" || name == "Command3" || IsHidden(e.name) ||
+            QByteArray(e.kind) == "QGroupBox") {
+            continue;
+        }
+        QWidget* widget = Find(e.name);
+        const QRect inClient(widget->mapTo(client, QPoint(0, 0)), widget->size());
+        QVERIFY2(client->rect().contains(inClient), e.name);
+    }
+    // The start leaves the status line empty and the focus on the picture.
+    QCOMPARE(Status(), QString());
+    QCOMPARE(QApplication::focusWidget(), Find("Picture1"));
+}
+
+void BasementWallWindowTest::enlargedWindowShowsEveryElement() {
+    Enlarge();
+    QWidget* client = window_->centralWidget();
+    QCOMPARE(client->size(), QSize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight)));
+    for (const DesignElement& e : kDesign) {
+        QWidget* widget = Find(e.name);
+        if (IsHidden(e.name)) {
+            QVERIFY2(!widget->isVisible(), e.name);
+            continue;
+        }
+        const QRect inClient(widget->mapTo(client, QPoint(0, 0)), widget->size());
+        QVERIFY2(client->rect().contains(inClient), e.name);
+        QVERIFY2(widget->isVisible(), e.name);
+    }
+    // The report box and its buttons are drawn now.
+    for (const char* name : {"Text29", "Command4", "Command3"}) {
+        QCOMPARE(Find(name)->visibleRegion().boundingRect(), Find(name)->rect());
+    }
+    // The copy of the raised "3" lies under the soil frame, which hides it.
+    QWidget* copy = Find("Label9");
+    const QList<QWidget*> siblings = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(siblings.indexOf(copy) < siblings.indexOf(Find("Frame1")));
+    QVERIFY(Find("Frame1")->geometry().contains(copy->geometry().topLeft()));
+}
+
+void BasementWallWindowTest::coloursAndFonts() {
+    struct BoxColours {
+        const char* name;
+        QColor back;
+        std::optional<QColor> text;  // none: the default text colour
+    };
+    // The window-background colour of the system, as the blue boxes use it.
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    const std::vector<BoxColours> boxes = {
+        {"Text1", kBlue, kWhite},         {"Text2", kBlue, kWhite},         {"Text3", kBlue, window},
+        {"Text4", kBlue, window},         {"Text9", kBlue, kWhite},         {"Text10", kBlue, window},
+        {"Text13", kBlue, window},        {"Text19", kLightYellow, {}},     {"Text20", kLightYellow, {}},
+        {"Text21", kLightYellow, {}},     {"Text22", kLightYellow, {}},     {"Text23", kYellow, {}},
+        {"Text5", kLightBlue, {}},        {"Text11", kLightBlue, {}},       {"Text7", kLightBlue, {}},
+        {"Text6", kLightBlue, {}},        {"Text12", kLightBlue, {}},       {"Text8", kLightBlue, {}},
+        {"Text24", kYellow, {}},          {"Combo1", kBlue, window},        {"Text17", kBlue, kWhite},
+        {"Text25", kBlue, window},        {"Text14", kLightYellow, kBlack}, {"Text16", kYellow, kBlack},
+        {"Text26", kYellow, {}},          {"Text15", kLightYellow, {}},     {"Text18", kGreen, {}},
+    };
+    const QColor defaultText = QApplication::palette().color(QPalette::Text);
+    for (const BoxColours& box : boxes) {
+        QWidget* widget = Find(box.name);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            QVERIFY2(widget->palette().color(group, QPalette::Base) == box.back, box.name);
+            QVERIFY2(widget->palette().color(group, QPalette::Text) == box.text.value_or(defaultText), box.name);
+        }
+    }
+    QCOMPARE(Find("Label47")->palette().color(QPalette::WindowText), kRed);
+    QCOMPARE(Find("Picture1")->palette().color(QPalette::Window), kWhite);
+    QVERIFY(Find("Picture1")->autoFillBackground());
+
+    // The window's font, the title's, the verdict's and the raised labels'.
+    QCOMPARE(window_->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(window_->font().pointSizeF(), 9.0);
+    QCOMPARE(Find("Label1")->font().pointSizeF(), 9.0);
+    const QFont title = Find("Label47")->font();
+    QCOMPARE(title.family(), QStringLiteral("新宋体"));
+    QCOMPARE(title.pointSizeF(), 15.75);
+    QVERIFY(title.bold());
+    const QFont verdict = Find("Text18")->font();
+    QCOMPARE(verdict.family(), QStringLiteral("楷体_GB2312"));
+    QCOMPARE(verdict.pointSizeF(), 15.75);
+    for (const char* name : {"Label2", "Label6", "Label9", "Label12", "Label41", "Label49", "Label57"}) {
+        QCOMPARE(Find(name)->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(Find(name)->font().pointSizeF(), 5.25);
+    }
+    // The stand-in for "宋体" has the design's widths: a Chinese character
+    // is two Latin ones.
+    const QFontMetricsF metrics(Find("Label1")->font());
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("计")), 12.0);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("m")), 6.0);
+}
+
+void BasementWallWindowTest::captionsAndUnitsStandBesideTheirBoxes() {
+    // Every caption ends left of its box and every unit starts right of it,
+    // on the box's row; no label hides under a box, and each holds its whole
+    // text inside its frame.
+    int rows = 0;
+    for (QGroupBox* frame : window_->centralWidget()->findChildren<QGroupBox*>()) {
+        const QList<QLabel*> labels = frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QList<QWidget*> boxes;
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if ((qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)) && !child->isHidden()) boxes << child;
+        }
+        for (QLabel* label : labels) {
+            const qreal textWidth = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(textWidth <= label->width(), qPrintable(label->objectName()));
+            QVERIFY2(label->geometry().right() < frame->width() - 2, qPrintable(label->objectName()));
+            // The glyphs' extent: right-aligned captions end at the label's
+            // right edge, the others start at its left.
+            const bool right = label->alignment() & Qt::AlignRight;
+            const qreal left = right ? label->x() + label->width() - textWidth : label->x();
+            for (QWidget* box : boxes) {
+                const bool sameRow = label->y() < box->y() + box->height() && box->y() < label->y() + label->height();
+                const bool overlaps = left < box->x() + box->width() && box->x() < left + textWidth;
+                QVERIFY2(!(sameRow && overlaps), qPrintable(label->objectName() + " under " + box->objectName()));
+            }
+        }
+        for (QWidget* box : boxes) {
+            for (QLabel* label : labels) {
+                if (label->y() == box->y() && label->geometry().right() < box->x() &&
+                    box->x() - label->geometry().right() <= 2) {
+                    ++rows;
+                }
+            }
+        }
+    }
+    // Each of the 26 visible boxes but the verdict has its caption just left of it.
+    QCOMPARE(rows, 26);
+}
+
+void BasementWallWindowTest::diagramKeepsWithinThePictureBox() {
+    auto* picture = Find<QLabel>("Picture1");
+    QSvgRenderer renderer(QStringLiteral(":/basement_wall/basement_wall_diagram.svg"));
+    QCOMPARE(renderer.defaultSize(), QSize(512, 384));
+    // The box shows the drawing at its own size, as much as its inside holds.
+    const QSize inside = picture->contentsRect().size();
+    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), inside);
+    // All of the drawing stands in that part: nothing is cut off.
+    QImage whole(renderer.defaultSize(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        renderer.render(&painter);
+    }
+    int inkInside = 0, inkOutside = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if (whole.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            if (x < inside.width() && y < inside.height()) {
+                ++inkInside;
+            } else {
+                ++inkOutside;
+            }
+        }
+    }
+    QVERIFY(inkInside > 2000);
+    QCOMPARE(inkOutside, 0);
+    // Black line work with the water parts in blue.
+    const QImage shown = picture->pixmap().toImage();
+    int black = 0, blue = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 120 && c.green() < 120) ++blue;
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++black;
+        }
+    }
+    QVERIFY(black > 1000 && blue > 200);
+}
+
+void BasementWallWindowTest::reportBoxAndBarGradeList() {
+    auto* report = Find<QPlainTextEdit>("Text29");
+    QCOMPARE(report->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!report->isReadOnly());
+    // "计算书" and its line end: the line and an empty line after it.
+    QCOMPARE(report->blockCount(), 2);
+    // The private-use characters of the report come from the report font,
+    // the rest from the half-width CJK font after it.
+    const QString reportFamily = walls::gui::LoadReportFont();
+    QVERIFY(!reportFamily.isEmpty());
+    for (char32_t c : {0xE001, 0xE010, 0xE011, 0xE020, 0xE021, 0xE030}) {
+        QCOMPARE(FamilyDrawing(report->font(), c), reportFamily);
+    }
+    const QFontMetricsF metrics(report->font());
+    QCOMPARE(2 * metrics.horizontalAdvance(QStringLiteral(" ")), metrics.horizontalAdvance(QStringLiteral("计")));
+
+    // No box is locked or disabled.
+    for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+        QVERIFY2(box->isEnabled() && !box->isReadOnly(), qPrintable(box->objectName()));
+    }
+
+    auto* grade = Find<QComboBox>("Combo1");
+    QVERIFY(grade->isEditable());
+    QCOMPARE(grade->count(), 3);
+    QCOMPARE((QStringList{grade->itemText(0), grade->itemText(1), grade->itemText(2)}), (QStringList{"1", "2", "3"}));
+    QCOMPARE(grade->currentText(), QStringLiteral(" 1"));
+    // The engineer picks from the list, or types any text.
+    grade->showPopup();
+    QTest::keyClick(grade->view(), Qt::Key_Down);
+    QTest::keyClick(grade->view(), Qt::Key_Return);
+    QCOMPARE(grade->currentText(), QStringLiteral("2"));
+    TypeInto("Combo1", QStringLiteral("2a"));
+    QCOMPARE(grade->currentText(), QStringLiteral("2a"));
+    TypeText(grade->lineEdit(), QStringLiteral("级"));
+    QCOMPARE(grade->currentText(), QStringLiteral("2a级"));
+}
+
+void BasementWallWindowTest::tabOrderAsDesigned() {
+    const QStringList expected = {"Picture1", "Text1",  "Text2",  "Text3",  "Text4",    "Command1", "Text5",
+                                  "Text6",    "Text7",  "Text8",  "Command2", "Text9",  "Text10",   "Text11",
+                                  "Text12",   "Text13", "Text14", "Text15", "Text16",   "Text17",   "Combo1",
+                                  "Text18",   "Text19", "Text20", "Text21", "Text22",   "Text23",   "Text24",
+                                  "Text25",   "Text26", "Command4", "Text29", "Command3"};
+    Enlarge();
+    QCOMPARE(TabCycle(), expected);
+}
+
+void BasementWallWindowTest::strengthCalculationFillsTheBoxes() {
+    Click("Command1");
+    QCOMPARE(Status(), QString());
+    const std::vector<std::pair<const char*, const char*>> results = {
+        {"Text19", "5"},          {"Text20", "4.5"},
+        {"Text21", "24.75"},      {"Text22", "45"},
+        {"Text23", "96.1"},       {"Text5", "107.2080"},
+        {"Text6", "85.2556"},     {"Text24", "110.2688"},
+        {"Text11", "32.0415766705536"}, {"Text12", "25.1085968211755"},
+        {"Text7", "1527.315"},    {"Text8", "1196.843"},
+    };
+    for (const auto& [name, text] : results) QCOMPARE(Text(name), Q(text));
+    // A result longer than its box shows from its start.
+    QCOMPARE(Find<QLineEdit>("Text11")->cursorPosition(), 0);
+    // The crack-width boxes keep their design texts.
+    QCOMPARE(Text("Text15"), QStringLiteral("0.2"));
+    QCOMPARE(Text("Text18"), QStringLiteral("满足要求"));
+}
+
+void BasementWallWindowTest::crackWidthCheckAfterStrength() {
+    Click("Command1");
+    Click("Command2");
+    QCOMPARE(Status(), QString());
+    const std::vector<std::pair<const char*, const char*>> results = {
+        {"Text14", "2010.618"}, {"Text26", "0.013404"}, {"Text16", "0.8042"}, {"Text28", "2.01"},
+        {"Text27", "210000"},   {"Text15", "0.3427"},   {"Text18", "不满足要求！"},
+    };
+    for (const auto& [name, text] : results) QCOMPARE(Text(name), Q(text));
+    // The verdict box stays green, the hidden boxes hidden.
+    QCOMPARE(Find("Text18")->palette().color(QPalette::Base), kGreen);
+    Enlarge();
+    QVERIFY(!Find("Text27")->isVisible());
+    QVERIFY(!Find("Text28")->isVisible());
+}
+
+void BasementWallWindowTest::crackWidthCheckReadsTheTypedMoment() {
+    // Before any strength calculation, Mk is the design's "100".
+    Click("Command2");
+    QCOMPARE(Text("Text15"), QStringLiteral("0.2935"));
+    QCOMPARE(Text("Text18"), QStringLiteral("不满足要求！"));
+
+    // The engineer types over the characteristic moment after "强度计算".
+    Click("Command1");
+    QCOMPARE(Text("Text24"), QStringLiteral("110.2688"));
+    TypeInto("Text24", QStringLiteral("80.49"));
+    Click("Command2");
+    QCOMPARE(Text("Text15"), QStringLiteral("0.2000"));
+    QCOMPARE(Text("Text18"), QStringLiteral("满足要求"));
+    QCOMPARE(Text("Text24"), QStringLiteral("80.49"));
+    TypeInto("Text24", QStringLiteral("20"));
+    Click("Command2");
+    QCOMPARE(Text("Text15"), QStringLiteral("-0.0898"));
+    QCOMPARE(Text("Text18"), QStringLiteral("满足要求"));
+}
+
+void BasementWallWindowTest::barGradeTypedIntoTheList() {
+    Click("Command1");
+    TypeInto("Combo1", QStringLiteral("2"));
+    Click("Command2");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("Text27"), QStringLiteral("200000"));
+    const QString width = Text("Text15");
+    // Grade 4 has no modulus: the check stops at the width, after Es.
+    TypeInto("Combo1", QStringLiteral("4"));
+    Click("Command2");
+    QVERIFY(!Status().isEmpty());
+    QCOMPARE(Text("Text27"), QStringLiteral("0"));
+    QCOMPARE(Text("Text15"), width);
+}
+
+void BasementWallWindowTest::stopShowsItsReasonUntilTheNextCommand() {
+    // A wall of 150 mm is too thin for the moment: the strength calculation
+    // stops at the support's compression zone.
+    TypeInto("Text4", QStringLiteral("150"));
+    Click("Command1");
+    const QString reason = Status();
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(!reason.contains(QLatin1String("nan")) && !reason.contains(QLatin1String("inf")));
+    // The loads and moments were written before the stop, the rest not.
+    QCOMPARE(Text("Text23"), QStringLiteral("96.1"));
+    QCOMPARE(Text("Text24"), QStringLiteral("110.2688"));
+    for (const char* name : {"Text11", "Text12"}) QCOMPARE(Text(name), QStringLiteral("100"));
+    for (const char* name : {"Text7", "Text8"}) QCOMPARE(Text(name), QStringLiteral("1000"));
+    // The reason stays while the engineer types, and the next command clears it.
+    TypeInto("Text4", QStringLiteral("300"));
+    QCOMPARE(Status(), reason);
+    Click("Command1");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("Text8"), QStringLiteral("1196.843"));
+}
+
+void BasementWallWindowTest::reportBeforeAnyCrackCheckStops() {
+    Click("Command1");
+    Click("Command4");
+    QVERIFY(!Status().isEmpty());
+    QCOMPARE(Report(), QStringLiteral("计算书\n"));
+    QCOMPARE(Text("Text28"), QStringLiteral("Text28"));
+}
+
+void BasementWallWindowTest::reportShowsTheFiftyFiveLines() {
+    Enlarge();
+    Click("Command1");
+    Click("Command2");
+    Click("Command4");
+    QCOMPARE(Status(), QString());
+    auto* report = Find<QPlainTextEdit>("Text29");
+    // 55 lines, each ended by CR LF, and the empty line after the last.
+    QCOMPARE(report->blockCount(), 56);
+    const QString shown = report->toPlainText();
+    QVERIFY(!shown.contains(QLatin1Char('\r')));
+    QCOMPARE(shown.count(QLatin1Char('\n')), 55);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    QCOMPARE(lines, ExpectedReportLines());
+    QCOMPARE(lines[0], QStringLiteral("                    计 算 书"));
+    QCOMPARE(lines[1], QStringLiteral("条件：1、土容重γ=18kN/m\uE011；浮容重γ`=11kN/m\uE011；"));
+    QCOMPARE(lines[47], QStringLiteral("          不满足要求！"));
+    for (int line = 49; line <= 55; ++line) QVERIFY2(lines[line - 1].isEmpty(), qPrintable(QString::number(line)));
+    for (int block = 0; block < report->blockCount(); ++block) {
+        QCOMPARE(report->document()->findBlockByNumber(block).text(), lines[block]);
+    }
+    // The report command changes no other box.
+    QCOMPARE(Text("Text15"), QStringLiteral("0.3427"));
+}
+
+void BasementWallWindowTest::reportPrintsATypedResultAsTyped() {
+    Click("Command1");
+    Click("Command2");
+    TypeInto("Text5", QStringLiteral("107.21"));
+    Click("Command4");
+    const QStringList lines = Report().split(QLatin1Char('\n'));
+    QVERIFY(lines[18].endsWith(QStringLiteral("/15=107.21kN.m")));
+    QVERIFY(lines[18].startsWith(QStringLiteral("          支座弯距M1=0.8*Q*L\uE010/15=0.8* 96.1*4.5\uE010")));
+}
+
+void BasementWallWindowTest::garbageInEveryBoxNeverShowsANonFiniteNumber_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"", " ", "abc", "-", ".", ",", "1,,0", "0", "-0", "1e", "1e-320", "1e-45", "3.5e38",
+                             "1e39", "-1e39", "1e308", "-1e308", "1e309", "99999999999999999999", "0.0000001",
+                             "12abc", "--5", "+7"}) {
+        QTest::newRow(text[0] ? text : "empty") << QString::fromLatin1(text);
+    }
+}
+
+void BasementWallWindowTest::garbageInEveryBoxNeverShowsANonFiniteNumber() {
+    // The same text in every box the engineer can type into, then the three
+    // calculating commands: each runs through or stops with a reason, and
+    // no box and no report line shows nan or inf.
+    QFETCH(QString, text);
+    Enlarge();
+    for (QLineEdit* box : window_->centralWidget()->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && !qobject_cast<QComboBox*>(box->parentWidget())) TypeInto(qPrintable(box->objectName()), text);
+    }
+    TypeInto("Combo1", text);
+    for (const char* command : {"Command1", "Command2", "Command4", "Command1", "Command2", "Command4"}) {
+        Click(command);
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+            const QString shown = box->text().toLower();
+            QVERIFY2(!shown.contains(QLatin1String("nan")) && !shown.contains(QLatin1String("inf")),
+                     qPrintable(QString::fromLatin1(command) + " " + box->objectName() + ": " + box->text()));
+        }
+        const QString report = Report().toLower();
+        QVERIFY2(!report.contains(QLatin1String("nan")) && !report.contains(QLatin1String("inf")), command);
+        QVERIFY2(!Status().toLower().contains(QLatin1String("nan")), command);
+    }
+}
+
+void BasementWallWindowTest::handOverOfTheDesignText() {
+    FakeWriter writer;
+    ScopedEnvironment path("PATH", writer.Path());
+    Enlarge();
+    Click("Command3");
+    QCOMPARE(Status(), QString());
+    const std::optional<WriterRun> run = writer.NextRun();
+    QVERIFY(run.has_value());
+    QCOMPARE(run->program, writer.Bin() + QStringLiteral("/soffice"));
+    QCOMPARE(run->arguments.size(), 3);
+    QCOMPARE(run->arguments.mid(0, 2), (QStringList{"--writer", "-n"}));
+    QCOMPARE(QFileInfo(run->arguments[2]).absolutePath(), temp_->path());
+    QCOMPARE(ReadParagraphs(run->copy), std::optional<QStringList>(QStringList{QStringLiteral("计算书")}));
+    // The report box is only read.
+    QCOMPARE(Report(), QStringLiteral("计算书\n"));
+}
+
+void BasementWallWindowTest::handOverOfTheEditedReport() {
+    FakeWriter writer;
+    ScopedEnvironment path("PATH", writer.Path());
+    Enlarge();
+    Click("Command1");
+    Click("Command2");
+    Click("Command4");
+    // The engineer edits the report: a note before the title, a line at
+    // the end.
+    auto* report = Find<QPlainTextEdit>("Text29");
+    report->setFocus();
+    QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
+    TypeText(report, QStringLiteral("（已校核）"));
+    QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
+    TypeText(report, QStringLiteral("  结论：加大配筋"));
+    Click("Command3");
+    QCOMPARE(Status(), QString());
+
+    QStringList expected = ExpectedReportLines();
+    expected[0].prepend(QStringLiteral("（已校核）"));
+    expected[55] = QStringLiteral("  结论：加大配筋");
+    const std::optional<WriterRun> run = writer.NextRun();
+    QVERIFY(run.has_value());
+    QCOMPARE(run->arguments.size(), 3);
+    const std::optional<QStringList> paragraphs = ReadParagraphs(run->copy);
+    QVERIFY(paragraphs.has_value());
+    // One paragraph per line, the blanks and the private-use characters kept.
+    QCOMPARE(paragraphs->size(), 56);
+    QCOMPARE(*paragraphs, expected);
+    QCOMPARE(paragraphs->at(0), QStringLiteral("（已校核）                    计 算 书"));
+    QVERIFY(paragraphs->at(33).contains(QStringLiteral("实配筋为\uE001" "16@100钢筋面积As=2010.618mm\uE010")));
+    QCOMPARE(paragraphs->at(47), QStringLiteral("          不满足要求！"));
+    // The file is the engineer's alone.
+    const QFileInfo file(run->arguments[2]);
+    QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+}
+
+void BasementWallWindowTest::handOverWithoutWriter() {
+    QTemporaryDir empty;
+    ScopedEnvironment path("PATH", QFile::encodeName(empty.path()));
+    Enlarge();
+    Click("Command3");
+    QCOMPARE(Status(), QStringLiteral("未找到文字处理程序LibreOffice Writer（soffice），计算书未交出"));
+    QCOMPARE(Report(), QStringLiteral("计算书\n"));
+    QCOMPARE(HandedOverFiles(), QStringList());
+    // The next command clears the reason.
+    Click("Command1");
+    QCOMPARE(Status(), QString());
+}
+
+void BasementWallWindowTest::twoHandOversTwoDocuments() {
+    FakeWriter writer;
+    ScopedEnvironment path("PATH", writer.Path());
+    Enlarge();
+    Click("Command3");
+    const std::optional<WriterRun> first = writer.NextRun();
+    Click("Command1");
+    Click("Command2");
+    Click("Command4");
+    Click("Command3");
+    const std::optional<WriterRun> second = writer.NextRun();
+    QVERIFY(first.has_value() && second.has_value());
+    QVERIFY(first->arguments.value(2) != second->arguments.value(2));
+    const std::optional<QStringList> firstParagraphs = ReadParagraphs(first->copy);
+    const std::optional<QStringList> secondParagraphs = ReadParagraphs(second->copy);
+    QVERIFY(firstParagraphs.has_value() && secondParagraphs.has_value());
+    QCOMPARE(firstParagraphs->size(), 1);
+    QCOMPARE(secondParagraphs->size(), 55);
+    QCOMPARE(HandedOverFiles().size(), 2);
+    QCOMPARE(writer.RunCount(), 2);
+}
+
+QTEST_MAIN(BasementWallWindowTest)
+#include "basement_wall_window_test.moc"

@@ -1,0 +1,61 @@
+#pragma once
+// What the garbage passes of the three programs' tests type into the boxes:
+// random texts from extremes, numbers of any magnitude, numbers of the size a
+// box usually holds, long digit runs and junk; and the check that a text shows
+// no non-finite number.
+
+#include <array>
+#include <cctype>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace walls::testing {
+
+// The mix of one program's random texts.
+struct TextMix {
+    int maxExponent = 330;  // of the numbers of any magnitude: ~40 passes a float's range, ~310 a double's
+    double plainLow = -20000, plainHigh = 20000;  // numbers of the size the boxes usually hold
+    // Weights of: an extreme, a number of any magnitude, a plain number, a long
+    // digit run, printable junk, a small integer.
+    std::array<double, 6> weights{2, 1, 4, 1, 1, 2};
+};
+
+inline std::string RandomText(std::mt19937& random, std::span<const char* const> extremes, const TextMix& mix) {
+    std::discrete_distribution<int> kind(mix.weights.begin(), mix.weights.end());
+    switch (kind(random)) {
+    case 0:
+        return extremes[std::uniform_int_distribution<std::size_t>(0, extremes.size() - 1)(random)];
+    case 1: {
+        std::uniform_real_distribution<double> mantissa(-10, 10);
+        std::uniform_int_distribution<int> exponent(-mix.maxExponent, mix.maxExponent);
+        return std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
+    }
+    case 2:
+        return std::to_string(std::uniform_real_distribution<double>(mix.plainLow, mix.plainHigh)(random));
+    case 3: {
+        std::uniform_int_distribution<int> length(1, 400), digit(0, 9);
+        std::string digits;
+        for (int i = length(random); i > 0; --i) digits += static_cast<char>('0' + digit(random));
+        return digits;
+    }
+    case 4: {
+        std::uniform_int_distribution<int> length(0, 12), c(32, 126);
+        std::string junk;
+        for (int i = length(random); i > 0; --i) junk += static_cast<char>(c(random));
+        return junk;
+    }
+    default:
+        return std::to_string(std::uniform_int_distribution<int>(-100, 1000)(random));
+    }
+}
+
+// Whether the text holds "nan" or "inf" in any case.
+inline bool ContainsNanOrInf(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+}  // namespace walls::testing

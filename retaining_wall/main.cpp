@@ -1,0 +1,15 @@
+// Brandock: the stability check of a gravity retaining wall below a road
+// embankment.
+
+#include <QApplication>
+
+#include "report_font.h"
+#include "retaining_wall_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    walls::gui::LoadReportFont();
+    RetainingWallWindow window;
+    window.show();
+    return app.exec();
+}

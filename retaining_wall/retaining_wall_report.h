@@ -1,0 +1,51 @@
+#pragma once
+// The 12-line calculation report of the stability check: built from the run
+// state and the text the road-load list shows, appended to the report file in
+// GBK, and printed with its own title line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation_report.h"
+#include "retaining_wall_check.h"
+
+namespace retaining_wall {
+
+inline constexpr int ReportLineCount = 12;
+
+// The plain form of lines 2 to 6: " " for a value of 0 or more, "-" for a
+// negative one; the magnitude as GeneralNumberText writes it, without the
+// zero before the point of a magnitude below 1; one blank. 0.05 gives " .05 ",
+// −0.25 gives "-.25 ". A value that no run has set gives nothing at all.
+std::string PlainNumberText(std::optional<double> x);
+
+// The three-decimal form of lines 8, 9, 11 and 12 (ThreeDecimalText); a value
+// that no run has set gives nothing.
+std::string ReportThreeDecimalText(std::optional<double> x);
+
+// The report as the file holds it: line 1 the title, lines 2 to 6 the inputs,
+// lines 7 to 12 the two load cases. loadText is what cbohz shows at this
+// moment, printed as it is after "设计荷载＝".
+walls::CalculationReport FormatStabilityReport(const StabilityRunState& state,
+                                               std::string_view loadText);
+
+// The lines of one printed copy: the title as 16 blanks and "Brandock", then
+// lines 2 to 12 of the report, each with two blanks in front.
+std::vector<std::string> PrintedReportLines(const walls::CalculationReport& report);
+
+// The outcome of a save: ok, or the reason for the engineer's status line.
+struct ReportFileResult {
+    bool ok = false;
+    std::string reason;  // empty when ok
+};
+
+// Appends every line of the report, each followed by CR LF, to the file in
+// GBK, without a byte-order mark. The whole text is encoded first: a character
+// that GBK cannot hold writes nothing, and the reason names it. Then the file
+// is opened for appending (created when missing) and the text written in one
+// piece; a failure to open, write or close gives the reason.
+ReportFileResult AppendReportFile(const std::string& path, const walls::CalculationReport& report);
+
+}  // namespace retaining_wall

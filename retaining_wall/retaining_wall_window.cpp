@@ -1,0 +1,181 @@
+#include "retaining_wall_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QSvgRenderer>
+
+#include <string>
+
+#include "instructions_window.h"
+#include "report_font.h"
+#include "report_printer.h"
+#include "retaining_wall_report.h"
+#include "status_line.h"
+#include "ui_retaining_wall_window.h"
+#include "widget_form.h"
+
+// The window's resources live in a static library; nothing names their
+// registration function, so the linker would drop it. Q_INIT_RESOURCE must be
+// used outside any namespace.
+static void InitRetainingWallResources() { Q_INIT_RESOURCE(retaining_wall); }
+
+namespace {
+
+const QString kDiagram = QStringLiteral(":/retaining_wall/retaining_wall_diagram.svg");
+const QString kIcon = QStringLiteral(":/retaining_wall/brandock.svg");
+
+// The save dialog's two choices; the first is the active one.
+const QString kReportFileFilters = QStringLiteral("text files(*.txt);;all files(*.*)");
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The diagram at its own pixel size, as much of it as the picture box's
+// inside holds.
+void ShowDiagram(QLabel* picture) {
+    QSvgRenderer renderer(kDiagram);
+    const QSize size = renderer.defaultSize();
+    const qreal ratio = picture->devicePixelRatioF();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    const QSize inside = picture->contentsRect().size().boundedTo(size);
+    picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), inside * ratio)));
+}
+
+}  // namespace
+
+RetainingWallWindow::RetainingWallWindow(QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::Form1>()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    InitRetainingWallResources();
+    walls::gui::SubstituteDesignFonts();
+    ui_->setupUi(this);
+
+    // The menus' separators carry the design's names too.
+    ui_->wenjian->actions().at(2)->setObjectName(QStringLiteral("mn1"));
+    ui_->gongch->actions().at(1)->setObjectName(QStringLiteral("mn2"));
+
+    ShowDiagram(ui_->Picture1);
+    // The picture box is the first stop of the tab order and holds the focus at
+    // start, so that no key reaches a box unasked.
+    ui_->Picture1->setFocus();
+    setWindowIcon(QIcon(kIcon));
+
+    // No maximise button; the window keeps the design's size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    statusBar()->setSizeGripEnabled(false);
+
+    // The road-load list: a text field with a list. Only a pick in the list
+    // chooses a class. The text field completes nothing, and neither Return
+    // nor leaving it turns a typed text into a pick.
+    QComboBox* const list = ui_->cbohz;
+    list->setCompleter(nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    connect(list, &QComboBox::activated, this, &RetainingWallWindow::SelectLoadClass);
+    // A picked item longer than the text field shows from its start.
+    QLineEdit* const field = list->lineEdit();
+    connect(list, &QComboBox::activated, field, [field] { field->setCursorPosition(0); });
+
+    connect(ui_->baoc, &QAction::triggered, this, &RetainingWallWindow::SaveReport);
+    connect(ui_->daying, &QAction::triggered, this, &RetainingWallWindow::PrintReport);
+    connect(ui_->tchu, &QAction::triggered, this, &RetainingWallWindow::ExitProgram);
+    connect(ui_->yunxing, &QAction::triggered, this, &RetainingWallWindow::RunCheck);
+    connect(ui_->shuoming, &QAction::triggered, this, &RetainingWallWindow::ShowInstructions);
+
+    FillLoadClasses();
+}
+
+RetainingWallWindow::~RetainingWallWindow() { delete instructions_.data(); }
+
+void RetainingWallWindow::FillLoadClasses() {
+    QComboBox* const list = ui_->cbohz;
+    for (const char* item : retaining_wall::LoadClassItems) list->addItem(QString::fromUtf8(item));
+    // No item is chosen and no pick arises; LoadClass stays 0.
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+}
+
+void RetainingWallWindow::SelectLoadClass() {
+    loadClass_ = retaining_wall::SelectLoadClass(ui_->cbohz->currentText().toStdString(), loadClass_);
+}
+
+void RetainingWallWindow::RunCheck() {
+    walls::gui::RunHandler(this, [this] {
+        walls::gui::WidgetForm form(this);
+        retaining_wall::RunCheck(form, loadClass_, runState_);
+    });
+}
+
+void RetainingWallWindow::SaveReport() {
+    statusBar()->clearMessage();
+    if (reportFileName_.isEmpty()) {
+        // The system's own title, no initial folder, no default extension;
+        // choosing an existing file asks nothing, since the report is
+        // appended to it.
+        const QString chosen = QFileDialog::getSaveFileName(this, QString(), QString(), kReportFileFilters, nullptr,
+                                                            QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty()) return;  // cancelled: nothing is written
+        reportFileName_ = chosen;
+    }
+    const walls::CalculationReport report =
+            retaining_wall::FormatStabilityReport(runState_, ui_->cbohz->currentText().toStdString());
+    const retaining_wall::ReportFileResult saved =
+            retaining_wall::AppendReportFile(QFile::encodeName(reportFileName_).toStdString(), report);
+    if (!saved.ok) statusBar()->showMessage(FromUtf8(saved.reason));
+}
+
+void RetainingWallWindow::PrintReport() {
+    statusBar()->clearMessage();
+    const retaining_wall::PrintOutcome outcome = retaining_wall::PrintReport(this, *printer_, [this] {
+        QStringList lines;
+        const walls::CalculationReport report =
+                retaining_wall::FormatStabilityReport(runState_, ui_->cbohz->currentText().toStdString());
+        for (const std::string& line : retaining_wall::PrintedReportLines(report)) {
+            lines.append(FromUtf8(line));
+        }
+        return lines;
+    });
+    if (!outcome.failure.isEmpty()) statusBar()->showMessage(outcome.failure);
+}
+
+void RetainingWallWindow::ShowInstructions() {
+    // One instructions window at most: created at the first "说明" and after
+    // its close box discarded it; a hidden one shows again as it was left.
+    // It has no owner window, so that it blocks nothing and stays no closer to
+    // Form1 than any other window.
+    if (instructions_ == nullptr) instructions_ = new InstructionsWindow;
+    instructions_->show();
+    instructions_->raise();
+    instructions_->activateWindow();
+}
+
+void RetainingWallWindow::ExitProgram() {
+    close();
+    QCoreApplication::quit();
+}
+
+void RetainingWallWindow::closeEvent(QCloseEvent* event) {
+    // The instructions window goes with the program, also when it is hidden.
+    delete instructions_.data();
+    QMainWindow::closeEvent(event);
+}

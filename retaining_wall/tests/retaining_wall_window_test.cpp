@@ -1,0 +1,1166 @@
+// Brandock's windows as the engineer uses them, on the offscreen platform: the
+// design at start, the road-load list, the menus, runs of the check, the
+// instructions window, saving the report through the save dialog and
+// printing it to a PDF file that pdftotext reads back.
+
+#include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHash>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <iconv.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "instructions_window.h"
+#include "report_printer.h"
+#include "retaining_wall_check.h"
+#include "retaining_wall_report.h"
+#include "retaining_wall_window.h"
+#include "twips.h"
+
+namespace {
+
+using walls::gui::TwipsToPixels;
+
+struct DesignElement {
+    const char* name;
+    const char* parent;
+    const char* kind;  // the widget class
+    int place[4];      // left, top, width, height in twips, in the parent
+    const char* text;  // design text or caption at start; nullptr for the picture box
+};
+
+// Every element of Form1 as it stands once the window has loaded.
+const DesignElement kDesign[] = {
+        {"Picture1", "centralwidget", "QLabel", {0, 100, 3735, 3015}, nullptr},
+        {"Frame2", "centralwidget", "QGroupBox", {0, 3240, 3735, 855}, "计算结果："},
+        {"Frame1", "centralwidget", "QGroupBox", {3770, 0, 4935, 4095}, "原始数据："},
+        {"Label1", "Frame1", "QLabel", {120, 360, 1320, 255}, "墙面高度(m)H＝"},
+        {"txth", "Frame1", "QLineEdit", {1440, 360, 1095, 270}, " "},
+        {"Label2", "Frame1", "QLabel", {120, 720, 1320, 255}, "墙背坡度(±)N="},
+        {"txtn", "Frame1", "QLineEdit", {1440, 720, 1095, 270}, " "},
+        {"Label3", "Frame1", "QLabel", {120, 1080, 1320, 255}, "墙面坡度M＝"},
+        {"txtm", "Frame1", "QLineEdit", {1440, 1080, 1095, 270}, " "},
+        {"Label4", "Frame1", "QLabel", {120, 1440, 1320, 255}, "墙顶宽度B1＝"},
+        {"txtb1", "Frame1", "QLineEdit", {1440, 1440, 1095, 270}, " "},
+        {"Label5", "Frame1", "QLabel", {120, 1800, 1320, 255}, "墙趾宽度T1＝"},
+        {"txtt1", "Frame1", "QLineEdit", {1440, 1800, 1095, 270}, " "},
+        {"Label6", "Frame1", "QLabel", {120, 2160, 1320, 255}, "墙趾宽度T2＝"},
+        {"txtt2", "Frame1", "QLineEdit", {1440, 2160, 1095, 270}, " "},
+        {"Label7", "Frame1", "QLabel", {120, 2520, 1320, 255}, "墙趾高度hd＝"},
+        {"txthd", "Frame1", "QLineEdit", {1440, 2520, 1095, 270}, " "},
+        {"Label8", "Frame1", "QLabel", {120, 2880, 1320, 255}, "墙底坡度N1="},
+        {"txtn1", "Frame1", "QLineEdit", {1440, 2880, 1095, 270}, " "},
+        {"Label9", "Frame1", "QLabel", {120, 3240, 1320, 255}, "砌体容重R1＝"},
+        {"txtr1", "Frame1", "QLineEdit", {1440, 3240, 1095, 270}, " "},
+        {"Label10", "Frame1", "QLabel", {120, 3600, 1320, 255}, "填土高度A1＝"},
+        {"txta1", "Frame1", "QLineEdit", {1440, 3600, 1095, 270}, " "},
+        {"Label11", "Frame1", "QLabel", {2640, 360, 1080, 255}, "路堤边坡M0＝"},
+        {"txtm0", "Frame1", "QLineEdit", {3720, 360, 1095, 270}, " "},
+        {"Label12", "Frame1", "QLabel", {2640, 720, 1080, 255}, "路基宽度BB＝"},
+        {"txtbb", "Frame1", "QLineEdit", {3720, 720, 1095, 270}, " "},
+        {"Label13", "Frame1", "QLabel", {2640, 1080, 1080, 255}, "路肩宽度D1＝"},
+        {"txtd1", "Frame1", "QLineEdit", {3720, 1080, 1095, 270}, " "},
+        {"Label14", "Frame1", "QLabel", {2640, 1440, 1080, 255}, "填料容重R＝"},
+        {"txtr", "Frame1", "QLineEdit", {3720, 1440, 1095, 270}, " "},
+        {"Label15", "Frame1", "QLabel", {2640, 1800, 1080, 255}, "内摩擦角Φ＝"},
+        {"txtfa", "Frame1", "QLineEdit", {3720, 1800, 1095, 270}, " "},
+        {"Label16", "Frame1", "QLabel", {2640, 2160, 1080, 255}, "外摩擦角δ＝"},
+        {"txtdt", "Frame1", "QLineEdit", {3720, 2160, 1095, 270}, " "},
+        {"Label17", "Frame1", "QLabel", {2640, 2520, 1080, 255}, "挡墙长度L1＝"},
+        {"txtl1", "Frame1", "QLineEdit", {3720, 2520, 1095, 270}, " "},
+        {"Label18", "Frame1", "QLabel", {2640, 2880, 1080, 255}, "摩擦系数FF＝"},
+        {"txtff", "Frame1", "QLineEdit", {3720, 2880, 1095, 270}, " "},
+        {"Label19", "Frame1", "QLabel", {2640, 3240, 1080, 255}, "承载力σo＝"},
+        {"txts0", "Frame1", "QLineEdit", {3720, 3240, 1095, 270}, " "},
+        {"Label20", "Frame1", "QLabel", {2640, 3600, 960, 255}, "设计荷载＝"},
+        {"cbohz", "Frame1", "QComboBox", {3600, 3600, 1215, 300}, ""},
+        {"Label21", "Frame2", "QLabel", {40, 360, 375, 255}, "Kc＝"},
+        {"txtkc", "Frame2", "QLineEdit", {400, 360, 975, 270}, " "},
+        {"Label22", "Frame2", "QLabel", {1440, 360, 375, 255}, "Ko＝"},
+        {"txtk0", "Frame2", "QLineEdit", {1800, 360, 855, 270}, " "},
+        {"Label23", "Frame2", "QLabel", {2680, 360, 375, 255}, "结论"},
+        {"txtjl", "Frame2", "QLineEdit", {3140, 360, 495, 270}, " "},
+};
+
+// The nineteen input boxes in the order of the focus: down the left column,
+// then down the right one.
+const char* const kInputBoxes[] = {"txth",  "txtn",  "txtm",  "txtb1", "txtt1", "txtt2", "txthd",
+                                   "txtn1", "txtr1", "txta1", "txtm0", "txtbb", "txtd1", "txtr",
+                                   "txtfa", "txtdt", "txtl1", "txtff", "txts0"};
+
+const char* const kResultBoxes[] = {"txtkc", "txtk0", "txtjl"};
+
+// The guidance text of frmshm, line by line.
+const char* const kGuidance[] = {
+        "说明：                          ",
+        "     1、本程序主要验算挡土墙的抗滑移稳定性、抗倾覆",
+        "稳定性及地基承载力。                ",
+        "     2、基底倾斜：土质（<=1：5）、石质（<=1：3.33） ",
+        "     3、填料容重：填土（17.0～18.0）、填石（19.0～",
+        "20.0）、填石灰土（17.5）       ",
+        "     4、基底摩擦系数：粘性土（0.25～0.4）、砂（0.40",
+        "）、砾（卵）石类土（0.40～0.50）、软质岩石（0.40～",
+        "0.60）、表面粗糙的硬质岩石（0.60～0.70）",
+        "     5、砌体容重：砖砌体（18.0）、干砌块石或片石（",
+        "21.0）、浆砌片石（23.0）、浆砌块石或料石（24.0～",
+        "25.0）、混凝土或片石混凝土（24）、钢筋混凝土（25.0",
+        "～26.0）",
+        "     6、内摩擦角：不易风化石块（45～50）；不易风化",
+        "碎石、大卵石（40）；小卵石、砾石、砾砂、粗砂、石屑",
+        "、碎石土（35）；中、细砂、卵（砾）石土、风化石料、",
+        "一般土壤（30～35）；粉土（20）",
+        "     7、外摩擦角：墙背光滑（δ＝0）；石砌墙身（δ＝φ/2～2*φ/3）；台阶型石砌墙身（δ＝2*φ/3）；假想墙背（δ＝φ）",
+};
+
+struct Input {
+    const char* box;
+    const char* text;
+};
+
+// The worked example of the stability check.
+const Input kWorkedExample[] = {
+        {"txth", "6"},    {"txtn", "0.25"},  {"txtm", "0.05"}, {"txtb1", "1.2"}, {"txtt1", "0.5"},
+        {"txtt2", "0.3"}, {"txthd", "0.8"},  {"txtn1", "5"},   {"txtff", "0.4"}, {"txts0", "300"},
+        {"txtr1", "23"},  {"txta1", "2"},    {"txtm0", "1.5"}, {"txtbb", "8.5"}, {"txtd1", "0.75"},
+        {"txtr", "18"},   {"txtfa", "35"},   {"txtdt", "17.5"}, {"txtl1", "10"},
+};
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString TextOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    return QStringLiteral("<no text>");
+}
+
+// The bytes of a UTF-8 text in GBK, through glibc's iconv.
+QByteArray Gbk(const std::string& utf8) {
+    iconv_t cd = iconv_open("GBK", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) qFatal("no GBK converter");
+    std::string in = utf8;
+    QByteArray out(static_cast<qsizetype>(in.size() * 2 + 16), '\0');
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<size_t>(-1)) qFatal("text not in GBK");
+    out.truncate(out.size() - static_cast<qsizetype>(outLeft));
+    return out;
+}
+
+// Answers every modal dialog of type D that opens while it lives, with
+// `answer`, and counts them.
+template <typename D>
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(std::function<void(D*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog == answered_ || !dialog->isVisible()) return;
+            answered_ = dialog;
+            ++count_;
+            answer_(dialog);
+        });
+        timer_.start(20);
+    }
+    int Count() const { return count_; }
+    // Answers no further dialog.
+    void Stop() { timer_.stop(); }
+
+private:
+    std::function<void(D*)> answer_;
+    QTimer timer_;
+    QPointer<D> answered_;
+    int count_ = 0;
+};
+
+// Types a text as the engineer does: Latin characters on the keyboard,
+// Chinese ones through the input method, which commits them to the widget.
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(c));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+// What the engineer does in the save dialog: type the name, press Return.
+void TypeFileName(QFileDialog* dialog, const QString& path) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) {
+        dialog->reject();
+        QFAIL("the save dialog has no file name box");
+    }
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    TypeText(name, path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+// The text of a PDF as pdftotext lays it out; pages are separated by form
+// feeds.
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("pdftotext: %s", process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's text layer names a glyph that the print font shares between an
+// ideograph and a radical (角 and ⻆, 面 and ⾯) by the radical, the lower
+// code point. Read such a radical back as the ideograph with its glyph.
+QString WithIdeographs(const QString& line) {
+    static const QHash<QChar, QChar> ideographOf = [] {
+        QFont font(retaining_wall::PrintFontFamily());
+        font.setPointSizeF(retaining_wall::kPrintPointSize);
+        const QRawFont raw = QRawFont::fromFont(font);
+        QHash<quint32, QChar> byGlyph;
+        for (char16_t c = 0x9FFF; c >= 0x4E00; --c) {
+            const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(c)));
+            if (glyph.size() == 1 && glyph.first() != 0) byGlyph.insert(glyph.first(), QChar(c));
+        }
+        QHash<QChar, QChar> map;
+        for (char16_t r = 0x2E80; r <= 0x2FDF; ++r) {
+            const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(r)));
+            if (glyph.size() == 1 && byGlyph.contains(glyph.first())) map.insert(QChar(r), byGlyph.value(glyph.first()));
+        }
+        return map;
+    }();
+    QString out = line;
+    for (QChar& c : out) c = ideographOf.value(c, c);
+    return out;
+}
+
+// The lines of each page, every run of blanks written as one blank and
+// empty lines dropped.
+QList<QStringList> PdfPages(const QString& text) {
+    QList<QStringList> pages;
+    QStringList pageTexts = text.split(QLatin1Char('\f'));
+    if (!pageTexts.isEmpty() && pageTexts.last().trimmed().isEmpty()) pageTexts.removeLast();
+    for (const QString& page : pageTexts) {
+        QStringList lines;
+        for (const QString& line : page.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) lines.append(WithIdeographs(line).simplified());
+        }
+        pages.append(lines);
+    }
+    return pages;
+}
+
+QStringList Simplified(const QStringList& lines) {
+    QStringList out;
+    for (const QString& line : lines) out.append(line.simplified());
+    return out;
+}
+
+}  // namespace
+
+class RetainingWallWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyElementAsDesigned();
+    void windowAsDesigned();
+    void captionsFitTheirLabels();
+    void tooltips();
+    void listFilledWithNothingChosen();
+    void menusAsDesigned();
+    void tabOrderAsDesigned();
+
+    void pickingAClassSetsLoadClass();
+    void typingIntoTheListChoosesNothing();
+    void runAsTheEngineerDoesIt_data();
+    void runAsTheEngineerDoesIt();
+    void stopShowsItsReasonUntilTheNextCommand();
+
+    void instructionsWindowAsDesigned();
+    void instructionsWindowDoesNotBlock();
+    void instructionsHideAndShowAgainAsLeft();
+    void instructionsCloseBoxDiscardsTheWindow();
+    void closingForm1TakesTheInstructionsWindow();
+
+    void cancelledSaveWritesNothing();
+    void twoSavesAppendTwoReportsToTheChosenFile();
+    void saveAppendsToAnExistingFileWithoutAsking();
+    void savePrintsTheListTextOfTheMoment();
+    void failedFirstSaveKeepsTheChosenFile();
+    void failedSaveShowsItsReason();
+
+    void printsCopiesInOneDocument();
+    void printStartsANewPageOnlyWhenAPageIsFull();
+    void printFailureGivesAReason();
+    void printThroughTheDialog();
+    void cancelledPrintPrintsNothing();
+
+    // Last: it runs and ends the application's event loop.
+    void exitEndsTheProgramWithBothWindows();
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const {
+        T* widget = window_->findChild<T*>(Q(name));
+        if (widget == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        return widget;
+    }
+    // What the engineer does to type over a box: select its text, type.
+    void TypeInto(const char* name, const QString& text) {
+        auto* box = Find<QLineEdit>(name);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            TypeText(box, text);
+        }
+    }
+    void TypeWorkedExample() {
+        for (const Input& input : kWorkedExample) TypeInto(input.box, Q(input.text));
+    }
+    // Opens the list with the mouse and clicks the item.
+    void PickLoadClass(int index) {
+        auto* list = Find<QComboBox>("cbohz");
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        // The list takes no release right after it opened under the mouse
+        // press; the engineer's hand is slower than that.
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseMove(view->viewport(), item.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+    // Clicks the menu in the menu bar, then its item.
+    void ChooseMenuItem(const char* menuName, const char* actionName) {
+        auto* menu = Find<QMenu>(menuName);
+        auto* action = window_->findChild<QAction*>(Q(actionName));
+        QVERIFY(action != nullptr);
+        QMenuBar* bar = window_->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    QString Text(const char* name) const { return TextOf(Find(name)); }
+    QString Status() const { return window_->statusBar()->currentMessage(); }
+    // The focus moving on Tab from the picture box until it comes back.
+    QStringList TabCycle() {
+        auto* first = Find("Picture1");
+        first->setFocus();
+        QStringList order{first->objectName()};
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == first) break;
+            order.append(now ? now->objectName() : QStringLiteral("<none>"));
+        }
+        return order;
+    }
+    // The report as a save would write it now, line by line.
+    QStringList ReportNow() const {
+        const walls::CalculationReport report = retaining_wall::FormatStabilityReport(
+                window_->RunState(), Find<QComboBox>("cbohz")->currentText().toStdString());
+        QStringList lines;
+        for (int slot = 1; slot <= report.SlotCount(); ++slot) lines.append(QString::fromStdString(report.Line(slot)));
+        return lines;
+    }
+    QStringList PrintedLinesNow() const {
+        const walls::CalculationReport report = retaining_wall::FormatStabilityReport(
+                window_->RunState(), Find<QComboBox>("cbohz")->currentText().toStdString());
+        QStringList lines;
+        for (const std::string& line : retaining_wall::PrintedReportLines(report)) lines.append(QString::fromStdString(line));
+        return lines;
+    }
+    // Saves through the menu; a dialog that opens gets the path typed in.
+    int SaveViaMenu(const QString& pathForDialog) {
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) { TypeFileName(dialog, pathForDialog); });
+        ChooseMenuItem("wenjian", "baoc");
+        return answerer.Count();
+    }
+
+    RetainingWallWindow* window_ = nullptr;
+};
+
+void RetainingWallWindowTest::init() {
+    window_ = new RetainingWallWindow;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QApplication::setActiveWindow(window_);
+}
+
+void RetainingWallWindowTest::cleanup() {
+    delete window_;
+    window_ = nullptr;
+}
+
+void RetainingWallWindowTest::everyElementAsDesigned() {
+    for (const DesignElement& e : kDesign) {
+        QWidget* widget = Find(e.name);
+        const QString where = Q(e.name);
+        QVERIFY2(widget->inherits(e.kind), qPrintable(where + " is a " + widget->metaObject()->className()));
+        QCOMPARE(widget->parentWidget()->objectName(), Q(e.parent));
+        const QRect designed(TwipsToPixels(e.place[0]), TwipsToPixels(e.place[1]), TwipsToPixels(e.place[2]),
+                             TwipsToPixels(e.place[3]));
+        QVERIFY2(widget->geometry() == designed, qPrintable(where));
+        if (e.text != nullptr) QVERIFY2(TextOf(widget) == Q(e.text), qPrintable(where + ": [" + TextOf(widget) + "]"));
+        QVERIFY2(widget->isEnabled(), qPrintable(where));
+        QVERIFY2(widget->isVisible(), qPrintable(where));
+    }
+    // Every input and result box is an ordinary editable box.
+    for (const char* name : kInputBoxes) QVERIFY2(!Find<QLineEdit>(name)->isReadOnly(), name);
+    for (const char* name : kResultBoxes) QVERIFY2(!Find<QLineEdit>(name)->isReadOnly(), name);
+    // The two frames hold exactly these boxes.
+    QCOMPARE(Find("Frame1")->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 19);
+    QCOMPARE(Find("Frame2")->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 3);
+}
+
+void RetainingWallWindowTest::windowAsDesigned() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Brandock"));
+    QCOMPARE(window_->centralWidget()->size(), QSize(579, 272));
+    QVERIFY(!window_->windowIcon().isNull());
+    // No maximise button, and a size the engineer cannot change.
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    // The menu bar above the client area, the status bar below it.
+    QVERIFY(window_->menuBar()->isVisible());
+    QVERIFY(window_->menuBar()->geometry().bottom() < window_->centralWidget()->geometry().top());
+    QVERIFY(window_->statusBar()->isVisible());
+    QVERIFY(window_->statusBar()->geometry().top() >= window_->centralWidget()->geometry().bottom());
+    QCOMPARE(Status(), QString());
+
+    // The window's default font is the design's "宋体" 9 pt.
+    QCOMPARE(window_->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(window_->font().pointSizeF(), 9.0);
+
+    // The diagram at its own pixel size, as much as the white picture box holds.
+    auto* picture = Find<QLabel>("Picture1");
+    QCOMPARE(picture->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(picture->autoFillBackground());
+    const QPixmap diagram = picture->pixmap();
+    QVERIFY(!diagram.isNull());
+    const QSize inside = picture->contentsRect().size();
+    QCOMPARE(diagram.deviceIndependentSize().toSize(), QSize(std::min(250, inside.width()), std::min(197, inside.height())));
+    // The wall in grey, the embankment behind it, black outlines, blue
+    // dimensions and loads.
+    const QImage drawn = diagram.toImage();
+    int black = 0, blue = 0, wall = 0, fill = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++blue;
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++black;
+            if (c == QColor(200, 200, 200)) ++wall;
+            if (c == QColor(240, 230, 200)) ++fill;
+        }
+    }
+    QVERIFY2(black > 300 && blue > 150, "outlines, symbols, dimensions");
+    QVERIFY2(wall > 3000 && fill > 10000, "the wall and the embankment");
+
+    // The run state holds no run yet, the report file is not chosen and the
+    // instructions window does not exist.
+    QVERIFY(!window_->RunState().H.has_value());
+    QVERIFY(!window_->RunState().E2.has_value());
+    QCOMPARE(window_->ReportFileName(), QString());
+    QVERIFY(window_->Instructions() == nullptr);
+}
+
+void RetainingWallWindowTest::captionsFitTheirLabels() {
+    // Each caption is drawn whole inside its label, and so left of the box
+    // that follows it on its row.
+    for (const DesignElement& e : kDesign) {
+        auto* label = qobject_cast<QLabel*>(Find(e.name));
+        if (label == nullptr || e.text == nullptr) continue;
+        const qreal width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(width <= label->width(), qPrintable(label->objectName() + " " + QString::number(width)));
+    }
+    // The result labels are written in the design's half-width font: "Kc＝"
+    // is one Latin pair and one full-width sign.
+    const QFontMetricsF metrics(Find("Label21")->font());
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("Kc")), metrics.horizontalAdvance(QStringLiteral("＝")));
+}
+
+void RetainingWallWindowTest::tooltips() {
+    QCOMPARE(Find("Frame1")->toolTip(),
+             QStringLiteral("高度、宽度单位为：米；容重单位为：kN/m3；角度单位为：度；承载力单位为：KPa。"));
+    QCOMPARE(Find("txtn1")->toolTip(), QStringLiteral("基底水平时，数值为999999999"));
+    // No other element has one: the frame's tooltip stands for everything in it.
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        if (widget->objectName() == QStringLiteral("Frame1") || widget->objectName() == QStringLiteral("txtn1")) continue;
+        QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+void RetainingWallWindowTest::listFilledWithNothingChosen() {
+    auto* list = Find<QComboBox>("cbohz");
+    QVERIFY(list->isEditable());
+    const QStringList expected{QStringLiteral("墙顶无荷载"), QStringLiteral("汽10,履带50"), QStringLiteral("汽15,挂80"),
+                               QStringLiteral("汽20,挂100"), QStringLiteral("汽超20,挂120")};
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items.append(list->itemText(i));
+    QCOMPARE(items, expected);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QString());
+    QCOMPARE(list->lineEdit()->text(), QString());
+    QCOMPARE(window_->LoadClass(), 0);
+    for (const char* name : kInputBoxes) QCOMPARE(Text(name), QStringLiteral(" "));
+    for (const char* name : kResultBoxes) QCOMPARE(Text(name), QStringLiteral(" "));
+}
+
+void RetainingWallWindowTest::menusAsDesigned() {
+    QMenuBar* bar = window_->menuBar();
+    QStringList titles;
+    for (QAction* action : bar->actions()) titles.append(action->menu()->objectName() + "=" + action->text());
+    QCOMPARE(titles, (QStringList{QStringLiteral("wenjian=文件"), QStringLiteral("gongch=工程")}));
+
+    struct Item {
+        const char* name;
+        const char* text;  // nullptr for a separator
+    };
+    const std::vector<std::pair<const char*, std::vector<Item>>> menus = {
+            {"wenjian", {{"baoc", "保存"}, {"daying", "打印"}, {"mn1", nullptr}, {"tchu", "退出"}}},
+            {"gongch", {{"yunxing", "运行"}, {"mn2", nullptr}, {"shuoming", "说明"}}},
+    };
+    for (const auto& [menuName, items] : menus) {
+        const QList<QAction*> actions = Find<QMenu>(menuName)->actions();
+        QCOMPARE(actions.size(), qsizetype(items.size()));
+        for (size_t i = 0; i < items.size(); ++i) {
+            QAction* action = actions[static_cast<qsizetype>(i)];
+            QCOMPARE(action->objectName(), Q(items[i].name));
+            QCOMPARE(action->isSeparator(), items[i].text == nullptr);
+            if (items[i].text != nullptr) QCOMPARE(action->text(), Q(items[i].text));
+            // No access keys, no shortcut keys, always enabled.
+            QVERIFY(!action->text().contains(QLatin1Char('&')));
+            QVERIFY(action->shortcut().isEmpty());
+            QVERIFY(action->isEnabled());
+        }
+    }
+}
+
+void RetainingWallWindowTest::tabOrderAsDesigned() {
+    // The focus starts on the picture box; then down the left column, down the
+    // right one, the list, and the three result boxes.
+    QCOMPARE(QApplication::focusWidget(), Find("Picture1"));
+    QStringList expected{QStringLiteral("Picture1")};
+    for (const char* name : kInputBoxes) expected << Q(name);
+    expected << QStringLiteral("cbohz");
+    for (const char* name : kResultBoxes) expected << Q(name);
+    QCOMPARE(TabCycle(), expected);
+}
+
+void RetainingWallWindowTest::pickingAClassSetsLoadClass() {
+    auto* list = Find<QComboBox>("cbohz");
+    PickLoadClass(3);
+    QCOMPARE(list->currentText(), QStringLiteral("汽20,挂100"));
+    QCOMPARE(window_->LoadClass(), 4);
+    // Picking the item already chosen leaves the class as it is.
+    PickLoadClass(3);
+    QCOMPARE(window_->LoadClass(), 4);
+    // Every item sets its own class.
+    for (int index = 0; index < 5; ++index) {
+        PickLoadClass(index);
+        QCOMPARE(window_->LoadClass(), index + 1);
+    }
+    // The arrow keys pick too.
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentText(), QStringLiteral("汽20,挂100"));
+    QCOMPARE(window_->LoadClass(), 4);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(window_->LoadClass(), 3);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(window_->LoadClass(), 4);
+    QCOMPARE(Status(), QString());
+}
+
+void RetainingWallWindowTest::typingIntoTheListChoosesNothing() {
+    auto* list = Find<QComboBox>("cbohz");
+    // Typed before any pick, even an item's text: the class stays 0.
+    list->setFocus();
+    TypeText(list->lineEdit(), QStringLiteral("汽15,挂80"));
+    QCOMPARE(list->currentText(), QStringLiteral("汽15,挂80"));
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QCOMPARE(window_->LoadClass(), 0);
+
+    PickLoadClass(3);
+    QCOMPARE(window_->LoadClass(), 4);
+    // Over the pick: the typed text stands as typed, nothing completes it,
+    // and neither Return nor leaving the list picks the item it equals.
+    list->setFocus();
+    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    TypeText(list->lineEdit(), QStringLiteral("汽"));
+    QCOMPARE(list->currentText(), QStringLiteral("汽"));
+    TypeText(list->lineEdit(), QStringLiteral("15,挂80"));
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Tab);
+    QVERIFY(!list->hasFocus());
+    QCOMPARE(list->currentText(), QStringLiteral("汽15,挂80"));
+    QCOMPARE(window_->LoadClass(), 4);
+    QCOMPARE(list->count(), 5);  // a typed text is not added to the list
+}
+
+void RetainingWallWindowTest::runAsTheEngineerDoesIt_data() {
+    QTest::addColumn<int>("pick");  // the item picked, -1 for none
+    QTest::addColumn<QString>("kc");
+    QTest::addColumn<QString>("ko");
+    QTest::addColumn<QString>("conclusion");
+    QTest::newRow("汽20,挂100") << 3 << "1.599" << "2.500" << "OK";
+    QTest::newRow("墙顶无荷载") << 0 << "1.937" << "2.638" << "OK";
+    QTest::newRow("no class picked") << -1 << "1.937" << "2.638" << "OK";
+}
+
+void RetainingWallWindowTest::runAsTheEngineerDoesIt() {
+    QFETCH(int, pick);
+    QFETCH(QString, kc);
+    QFETCH(QString, ko);
+    QFETCH(QString, conclusion);
+    if (pick >= 0) PickLoadClass(pick);
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("txtkc"), kc);
+    QCOMPARE(Text("txtk0"), ko);
+    QCOMPARE(Text("txtjl"), conclusion);
+    // The run state holds the typed inputs (angles in radians) and both cases.
+    const retaining_wall::StabilityRunState& state = window_->RunState();
+    QCOMPARE(state.H.value(), 6.0);
+    QCOMPARE(state.L1.value(), 10.0);
+    QCOMPARE(state.phi.value(), 35 * 3.1415926 / 180);
+    QVERIFY(state.E1.has_value() && state.sigmaMax2.has_value());
+    // The inputs keep what the engineer typed.
+    for (const Input& input : kWorkedExample) QCOMPARE(Text(input.box), Q(input.text));
+
+    // With less friction at the base the wall of the worked example slides.
+    if (pick == 3) {
+        TypeInto("txtff", QStringLiteral("0.3"));
+        ChooseMenuItem("gongch", "yunxing");
+        QCOMPARE(Text("txtkc"), QStringLiteral("1.199"));
+        QCOMPARE(Text("txtjl"), QStringLiteral("NO"));
+    }
+}
+
+void RetainingWallWindowTest::stopShowsItsReasonUntilTheNextCommand() {
+    // Every box blank: the run stops before it writes a result box.
+    ChooseMenuItem("gongch", "yunxing");
+    QVERIFY(!Status().isEmpty());
+    for (const char* name : kResultBoxes) QCOMPARE(Text(name), QStringLiteral(" "));
+
+    // A good run after it, then one that stops in the thrust: φ = 0.
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.937"));
+    TypeInto("txtfa", QStringLiteral("0"));
+    ChooseMenuItem("gongch", "yunxing");
+    const QString reason = Status();
+    QVERIFY(!reason.isEmpty());
+    // The result boxes keep the texts of the earlier run.
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.937"));
+    QCOMPARE(Text("txtk0"), QStringLiteral("2.638"));
+    QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
+
+    // The next run clears the reason.
+    TypeInto("txtfa", QStringLiteral("35"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+}
+
+void RetainingWallWindowTest::instructionsWindowAsDesigned() {
+    ChooseMenuItem("gongch", "shuoming");
+    InstructionsWindow* shown = window_->Instructions();
+    QVERIFY(shown != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(shown->objectName(), QStringLiteral("frmshm"));
+    QCOMPARE(shown->windowTitle(), QStringLiteral("说明"));
+    QCOMPARE(shown->size(), QSize(313, 281));
+    QCOMPARE(shown->minimumSize(), shown->maximumSize());
+    QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!shown->windowIcon().isNull());
+
+    auto* guidance = shown->findChild<QTextEdit*>(QStringLiteral("txtshuom"));
+    QVERIFY(guidance != nullptr);
+    QCOMPARE(guidance->geometry(), QRect(0, 0, 313, 249));
+    QVERIFY(!guidance->isReadOnly());
+    QCOMPARE(guidance->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(guidance->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // 18 lines, each ended by a line end: 18 blocks and the empty one after.
+    QStringList expected;
+    for (const char* line : kGuidance) expected.append(Q(line));
+    expected.append(QString());
+    QCOMPARE(guidance->toPlainText().split(QLatin1Char('\n')), expected);
+    QCOMPARE(guidance->document()->blockCount(), 19);
+    // The lines are broken to the box's width: each stands on one line of the
+    // box, except the long last one, which the box wraps.
+    QTextBlock block = guidance->document()->firstBlock();
+    for (int line = 1; line <= 18; ++line, block = block.next()) {
+        const int shownLines = block.layout()->lineCount();
+        if (line < 18) {
+            QVERIFY2(shownLines == 1, qPrintable(QString::number(line)));
+        } else {
+            QVERIFY(shownLines > 1);
+        }
+    }
+    // ... and all of it stands inside the box, which has no scroll bars:
+    // the last line of the text ends above the box's bottom edge.
+    const QTextBlock last = guidance->document()->findBlockByNumber(17);
+    const QTextLine lastLine = last.layout()->lineAt(last.layout()->lineCount() - 1);
+    const qreal textBottom = guidance->document()->documentLayout()->blockBoundingRect(last).top() + lastLine.y() +
+                             lastLine.height();
+    QVERIFY2(textBottom <= guidance->viewport()->height(), qPrintable(QString::number(textBottom)));
+
+    auto* command = shown->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(command != nullptr);
+    QCOMPARE(command->text(), QStringLiteral("知道了"));
+    QCOMPARE(command->geometry(), QRect(128, 256, 57, 25));
+}
+
+void RetainingWallWindowTest::instructionsWindowDoesNotBlock() {
+    ChooseMenuItem("gongch", "shuoming");
+    InstructionsWindow* shown = window_->Instructions();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    // Not modal and with no owner window.
+    QVERIFY(!shown->isModal());
+    QCOMPARE(shown->windowModality(), Qt::NonModal);
+    QVERIFY(shown->parentWidget() == nullptr);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // While it is shown the engineer types, runs and picks in Form1.
+    QApplication::setActiveWindow(window_);
+    TypeWorkedExample();
+    PickLoadClass(3);
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.599"));
+    QVERIFY(shown->isVisible());
+
+    // "说明" again shows the same one window, in front.
+    ChooseMenuItem("gongch", "shuoming");
+    QCOMPARE(window_->Instructions(), shown);
+    int instructionWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) instructionWindows += qobject_cast<InstructionsWindow*>(top) ? 1 : 0;
+    QCOMPARE(instructionWindows, 1);
+    QVERIFY(shown->isVisible());
+}
+
+void RetainingWallWindowTest::instructionsHideAndShowAgainAsLeft() {
+    ChooseMenuItem("gongch", "shuoming");
+    InstructionsWindow* shown = window_->Instructions();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    auto* guidance = shown->findChild<QTextEdit*>(QStringLiteral("txtshuom"));
+    guidance->setFocus();
+    QTest::keyClick(guidance, Qt::Key_End, Qt::ControlModifier);
+    TypeText(guidance, QStringLiteral("笔记"));
+    QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(window_->Instructions(), shown);  // hidden, not gone
+
+    ChooseMenuItem("gongch", "shuoming");
+    QCOMPARE(window_->Instructions(), shown);
+    QVERIFY(shown->isVisible());
+    QVERIFY(guidance->toPlainText().endsWith(QStringLiteral("\n笔记")));
+}
+
+void RetainingWallWindowTest::instructionsCloseBoxDiscardsTheWindow() {
+    ChooseMenuItem("gongch", "shuoming");
+    QPointer<InstructionsWindow> shown = window_->Instructions();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    auto* guidance = shown->findChild<QTextEdit*>(QStringLiteral("txtshuom"));
+    guidance->setFocus();
+    TypeText(guidance, QStringLiteral("笔记"));
+    // The close box.
+    QVERIFY(shown->close());
+    QTRY_VERIFY(shown.isNull());
+    QVERIFY(window_->Instructions() == nullptr);
+    // Form1 stays, and the next "说明" creates the window afresh.
+    QVERIFY(window_->isVisible());
+    ChooseMenuItem("gongch", "shuoming");
+    QVERIFY(window_->Instructions() != nullptr);
+    QVERIFY(window_->Instructions()->isVisible());
+    QCOMPARE(window_->Instructions()->findChild<QTextEdit*>(QStringLiteral("txtshuom"))->toPlainText(),
+             Q(kGuidance[0]) + "\n" + QStringList(std::begin(kGuidance) + 1, std::end(kGuidance)).join("\n") + "\n");
+}
+
+void RetainingWallWindowTest::closingForm1TakesTheInstructionsWindow() {
+    // Shown, or hidden with "知道了": closing Form1 with its close box ends it too.
+    for (const bool hidden : {false, true}) {
+        ChooseMenuItem("gongch", "shuoming");
+        QPointer<InstructionsWindow> shown = window_->Instructions();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        if (hidden) QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(window_->close());
+        QTRY_VERIFY(shown.isNull());
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+}
+
+void RetainingWallWindowTest::exitEndsTheProgramWithBothWindows() {
+    ChooseMenuItem("gongch", "shuoming");
+    QPointer<InstructionsWindow> shown = window_->Instructions();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    // "退出" ends the event loop of the program, with both windows.
+    bool timedOut = false;
+    QTimer::singleShot(0, window_, [this] { ChooseMenuItem("wenjian", "tchu"); });
+    QTimer::singleShot(10000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    const int code = QApplication::exec();
+    QVERIFY(!timedOut);
+    QCOMPARE(code, 0);
+    QVERIFY(!window_->isVisible());
+    QTRY_VERIFY(shown.isNull());
+}
+
+void RetainingWallWindowTest::cancelledSaveWritesNothing() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DialogAnswerer<QFileDialog> answerer([](QFileDialog* dialog) {
+        // Cancelled first (it closes when the check returns to the event
+        // loop), then read: the dialog as the save prepares it, with the two
+        // choices, the first active, no default extension, an empty name and
+        // no overwrite question.
+        dialog->reject();
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("text files(*.txt)"), QStringLiteral("all files(*.*)")}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("text files(*.txt)"));
+        QCOMPARE(dialog->defaultSuffix(), QString());
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QString());
+    });
+    ChooseMenuItem("wenjian", "baoc");
+    QCOMPARE(answerer.Count(), 1);
+    QCOMPARE(window_->ReportFileName(), QString());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(Status(), QString());
+    // The next save asks again.
+    ChooseMenuItem("wenjian", "baoc");
+    QCOMPARE(answerer.Count(), 2);
+    QCOMPARE(window_->ReportFileName(), QString());
+}
+
+void RetainingWallWindowTest::twoSavesAppendTwoReportsToTheChosenFile() {
+    PickLoadClass(3);
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A name without an extension is used as typed.
+    const QString path = dir.filePath(QStringLiteral("挡墙计算书"));
+    QCOMPARE(SaveViaMenu(path), 1);
+    QCOMPARE(window_->ReportFileName(), path);
+    QCOMPARE(Status(), QString());
+    QVERIFY(!QFile::exists(path + ".txt"));
+    // A later save needs no dialog.
+    QCOMPARE(SaveViaMenu(dir.filePath(QStringLiteral("other.txt"))), 0);
+    QCOMPARE(window_->ReportFileName(), path);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("other.txt"))));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // 24 lines, each ended by CR LF, two equal reports of this run in GBK.
+    QCOMPARE(bytes.count("\r\n"), 24);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QByteArray oneReport;
+    for (const QString& line : ReportNow()) oneReport += Gbk(line.toStdString()) + "\r\n";
+    QCOMPARE(bytes, oneReport + oneReport);
+    QVERIFY(bytes.startsWith("                   Brandock\r\n"));
+    QVERIFY(oneReport.contains(Gbk("设计荷载＝汽20,挂100\r\n")));
+    QVERIFY(oneReport.contains(Gbk("墙面高度（m）H＝ 6   墙背坡度1：N＝ .25   墙面坡度1：M＝ .05   墙顶宽度（m）B1＝ 1.2   \r\n")));
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+
+    // A new run with other inputs and a third save: its own report after the two.
+    TypeInto("txtb1", QStringLiteral("1.0"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.456"));
+    QCOMPARE(SaveViaMenu(path), 0);
+    QVERIFY(file.seek(0));
+    const QByteArray three = file.readAll();
+    QCOMPARE(three.count("\r\n"), 36);
+    QByteArray newReport;
+    for (const QString& line : ReportNow()) newReport += Gbk(line.toStdString()) + "\r\n";
+    QVERIFY(newReport != oneReport);
+    QCOMPARE(three, oneReport + oneReport + newReport);
+}
+
+void RetainingWallWindowTest::saveAppendsToAnExistingFileWithoutAsking() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("earlier\r\n");
+    existing.close();
+    // A question about overwriting would be a message box; none may come.
+    DialogAnswerer<QDialog> noQuestion([](QDialog* dialog) {
+        if (qobject_cast<QFileDialog*>(dialog) == nullptr) {
+            // Answer "no", then leave the save dialog too.
+            dialog->reject();
+            QMetaObject::invokeMethod(
+                    qApp, [] { if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) files->reject(); },
+                    Qt::QueuedConnection);
+            QFAIL("the save asked a question");
+        }
+    });
+    QCOMPARE(SaveViaMenu(path), 1);
+    QCOMPARE(noQuestion.Count(), 1);  // the file dialog alone
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    const QByteArray bytes = existing.readAll();
+    QVERIFY(bytes.startsWith("earlier\r\n                   Brandock\r\n"));
+    QCOMPARE(bytes.count("\r\n"), 13);
+}
+
+void RetainingWallWindowTest::savePrintsTheListTextOfTheMoment() {
+    PickLoadClass(3);
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    const QString kc = Text("txtkc");
+    // The engineer types another class's text into the list after the run.
+    auto* list = Find<QComboBox>("cbohz");
+    list->setFocus();
+    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    TypeText(list->lineEdit(), QStringLiteral("汽15,挂80"));
+    QCOMPARE(window_->LoadClass(), 4);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("r.txt"));
+    QCOMPARE(SaveViaMenu(path), 1);
+    // The empty list text prints nothing after the label.
+    list->setFocus();
+    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+    QCOMPARE(SaveViaMenu(path), 0);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 25);
+    QVERIFY(lines[5].endsWith(Gbk("   设计荷载＝汽15,挂80\r")));
+    QVERIFY(lines[17].endsWith(Gbk("   设计荷载＝\r")));
+    // The results are those of the run, which used class 4.
+    QCOMPARE(lines[7], lines[19]);
+    QCOMPARE(Text("txtkc"), kc);
+}
+
+void RetainingWallWindowTest::failedFirstSaveKeepsTheChosenFile() {
+    // A file that takes no data: the save that chose it fails and says so,
+    // and the next save tries the same file again without a dialog.
+    QCOMPARE(SaveViaMenu(QStringLiteral("/dev/full")), 1);
+    const QString reason = Status();
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(window_->ReportFileName(), QStringLiteral("/dev/full"));
+    QCOMPARE(SaveViaMenu(QStringLiteral("/tmp/elsewhere.txt")), 0);
+    QCOMPARE(Status(), reason);
+    QCOMPARE(window_->ReportFileName(), QStringLiteral("/dev/full"));
+}
+
+void RetainingWallWindowTest::failedSaveShowsItsReason() {
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString path = dir.filePath(QStringLiteral("sub/report.txt"));
+    QCOMPARE(SaveViaMenu(path), 1);
+    QCOMPARE(Status(), QString());
+    QVERIFY(QFile::exists(path));
+
+    // The folder goes away: the next save fails and says so; the file name is kept.
+    QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).removeRecursively());
+    QCOMPARE(SaveViaMenu(path), 0);
+    QVERIFY(!Status().isEmpty());
+    QCOMPARE(window_->ReportFileName(), path);
+    // The failure changes nothing in the window; the next command clears it.
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.937"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+
+    // A character that GBK cannot hold, typed into the list: nothing is written.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    auto* list = Find<QComboBox>("cbohz");
+    list->setFocus();
+    TypeText(list->lineEdit(), QStringLiteral("한"));
+    QCOMPARE(SaveViaMenu(path), 0);
+    QVERIFY(!Status().isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+void RetainingWallWindowTest::printsCopiesInOneDocument() {
+    PickLoadClass(3);
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setCopyCount(3);
+    const QStringList lines = PrintedLinesNow();
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines[0], QStringLiteral("                Brandock"));
+    QVERIFY(lines[1].startsWith(QStringLiteral("  墙面高度（m）H＝ 6 ")));
+    QCOMPARE(retaining_wall::PrintCopies(printer, lines, 3), QString());
+    // The printer was not left to repeat the copies.
+    QCOMPARE(printer.copyCount(), 1);
+
+    const QString text = PdfText(pdf);
+    QVERIFY(!text.isEmpty());
+    // One page: the three copies follow each other with no page between them.
+    const QList<QStringList> pages = PdfPages(text);
+    QCOMPARE(pages.size(), 1);
+    const QStringList expected = Simplified(lines) + Simplified(lines) + Simplified(lines);
+    QCOMPARE(pages[0], expected);
+    QCOMPARE(text.count(QStringLiteral("Brandock")), 3);
+    // The title line is indented further than the report lines.
+    const QStringList raw = WithIdeographs(text).split(QLatin1Char('\n'));
+    const qsizetype title = raw.indexOf(QRegularExpression(QStringLiteral("^\\s*Brandock\\s*$")));
+    const qsizetype second = raw.indexOf(QRegularExpression(QStringLiteral("^\\s*墙面高度.*")));
+    QVERIFY(title >= 0 && second == title + 1);
+    QVERIFY(raw[title].indexOf(QLatin1Char('B')) > raw[second].indexOf(QStringLiteral("墙")));
+}
+
+void RetainingWallWindowTest::printStartsANewPageOnlyWhenAPageIsFull() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("many.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                      QPageLayout::Millimeter));
+    const QStringList lines = PrintedLinesNow();  // before any run: labels and blanks
+    const int copies = 15;
+    QCOMPARE(retaining_wall::PrintCopies(printer, lines, copies), QString());
+    const QList<QStringList> pages = PdfPages(PdfText(pdf));
+    QVERIFY(pages.size() > 1);
+    // Every line of every copy, in order, across the pages.
+    QStringList all;
+    for (const QStringList& page : pages) all += page;
+    QStringList expected;
+    for (int copy = 0; copy < copies; ++copy) expected += Simplified(lines);
+    QCOMPARE(all, expected);
+    // Every page but the last holds as many lines as a page takes, so a page
+    // ends where it is full, not where a copy ends.
+    const qsizetype perPage = pages.first().size();
+    QVERIFY(perPage % lines.size() != 0);
+    for (qsizetype i = 0; i + 1 < pages.size(); ++i) QCOMPARE(pages[i].size(), perPage);
+    QVERIFY(pages.last().size() <= perPage);
+}
+
+void RetainingWallWindowTest::printFailureGivesAReason() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("missing/print.pdf")));
+    const QString reason = retaining_wall::PrintCopies(printer, PrintedLinesNow(), 2);
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/print.pdf"))));
+}
+
+void RetainingWallWindowTest::printThroughTheDialog() {
+    PickLoadClass(3);
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
+    window_->Printer().setOutputFormat(QPrinter::PdfFormat);
+    window_->Printer().setOutputFileName(pdf);
+    // The engineer asks for three copies in the dialog and prints.
+    DialogAnswerer<QPrintDialog> threeCopies([](QPrintDialog* dialog) {
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        if (copies == nullptr) {
+            dialog->reject();
+            QFAIL("the print dialog has no copies box");
+        }
+        copies->setFocus();
+        copies->selectAll();
+        QTest::keyClicks(copies, QStringLiteral("3"));
+        dialog->accept();
+        QCOMPARE(copies->value(), 3);
+    });
+    ChooseMenuItem("wenjian", "daying");
+    QCOMPARE(threeCopies.Count(), 1);
+    threeCopies.Stop();
+    QCOMPARE(Status(), QString());
+    const QList<QStringList> pages = PdfPages(PdfText(pdf));
+    QCOMPARE(pages.size(), 1);
+    const QStringList lines = Simplified(PrintedLinesNow());
+    QCOMPARE(pages[0], lines + lines + lines);
+    QCOMPARE(window_->Printer().copyCount(), 1);
+
+    // A printer that cannot begin: the reason stands in the status line.
+    window_->Printer().setOutputFileName(dir.filePath(QStringLiteral("missing/dialog.pdf")));
+    DialogAnswerer<QPrintDialog> again([](QPrintDialog* dialog) { dialog->accept(); });
+    ChooseMenuItem("wenjian", "daying");
+    QCOMPARE(again.Count(), 1);
+    QVERIFY(!Status().isEmpty());
+}
+
+void RetainingWallWindowTest::cancelledPrintPrintsNothing() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
+    window_->Printer().setOutputFormat(QPrinter::PdfFormat);
+    window_->Printer().setOutputFileName(pdf);
+    DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->reject(); });
+    ChooseMenuItem("wenjian", "daying");
+    QCOMPARE(answerer.Count(), 1);
+    QCOMPARE(Status(), QString());
+    QVERIFY(!QFile::exists(pdf));
+}
+
+QTEST_MAIN(RetainingWallWindowTest)
+#include "retaining_wall_window_test.moc"
