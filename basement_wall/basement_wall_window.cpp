@@ -6,13 +6,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStringList>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -24,6 +21,7 @@
 #include "twips.h"
 #include "ui_basement_wall_window.h"
 #include "widget_form.h"
+#include "window_parts.h"
 #include "word_hand_over.h"
 
 // The window's resources live in a static library; nothing names their
@@ -48,28 +46,7 @@ constexpr double kSuperscriptPointSize = 5.25;
 constexpr double kTitlePointSize = 15.75;
 constexpr double kVerdictPointSize = 15.75;
 
-void SetPointSize(QWidget* widget, double pointSize) {
-    QFont font = widget->font();
-    font.setPointSizeF(pointSize);
-    widget->setFont(font);
-}
 
-// The diagram at its own pixel size, as much of it as the picture box's
-// inside holds.
-void ShowDiagram(QLabel* picture) {
-    QSvgRenderer renderer(kDiagram);
-    const QSize size = renderer.defaultSize();
-    const qreal ratio = picture->devicePixelRatioF();
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::white);
-    {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    }
-    const QSize inside = picture->contentsRect().size().boundedTo(size);
-    picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), inside * ratio)));
-}
 
 }  // namespace
 
@@ -84,9 +61,9 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
     // to the top of the digits before it.
     for (QLabel* label : {ui_->Label2, ui_->Label6, ui_->Label9, ui_->Label12, ui_->Label41, ui_->Label49,
                           ui_->Label57}) {
-        SetPointSize(label, kSuperscriptPointSize);
+        walls::gui::SetPointSize(label, kSuperscriptPointSize);
     }
-    SetPointSize(ui_->Label47, kTitlePointSize);
+    walls::gui::SetPointSize(ui_->Label47, kTitlePointSize);
 
     // The verdict in a regular-script face; Linux has none of the design's
     // name, so the CJK serif font stands in after it.
@@ -116,7 +93,7 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
     QLabel* model = ui_->Label16;
     model->resize(model->width(), std::max(model->height(), 2 * model->fontMetrics().lineSpacing()));
 
-    ShowDiagram(ui_->Picture1);
+    walls::gui::ShowDiagram(ui_->Picture1, kDiagram);
     // The picture box is the first stop of the tab order and holds the focus
     // at start, so that no key reaches a box unasked.
     ui_->Picture1->setFocus();

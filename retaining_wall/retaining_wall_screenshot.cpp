@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,31 +13,14 @@
 #include <QPainter>
 #include <QString>
 
-#include <cstdio>
-
 #include "instructions_window.h"
-#include "report_font.h"
 #include "retaining_wall_window.h"
+#include "screenshot_tool.h"
 
 namespace {
 
-bool Save(const QPixmap& image, const QDir& dir, const QString& name) {
-    const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "brandock_screenshot: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-bool SaveWindow(QWidget& window, const QDir& dir, const QString& name) {
-    QApplication::processEvents();
-    return Save(window.grab(), dir, name);
-}
-
 // The window with one of its menus dropped down over it, as the screen shows them.
-bool SaveMenu(QMainWindow& window, const char* menuName, const QDir& dir, const QString& name) {
+QPixmap WithMenu(QMainWindow& window, const char* menuName) {
     auto* menu = window.findChild<QMenu*>(QLatin1String(menuName));
     window.menuBar()->setActiveAction(menu->menuAction());
     QApplication::processEvents();
@@ -50,7 +32,7 @@ bool SaveMenu(QMainWindow& window, const char* menuName, const QDir& dir, const 
     menu->hide();
     window.menuBar()->setActiveAction(nullptr);
     QApplication::processEvents();
-    return Save(shot, dir, name);
+    return shot;
 }
 
 void Type(QWidget& window, const char* name, const char* text) {
@@ -60,22 +42,12 @@ void Type(QWidget& window, const char* name, const char* text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: brandock_screenshot OUTPUT_DIRECTORY\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "brandock_screenshot: cannot make %s\n", argv[1]);
-        return 1;
-    }
+    walls::gui::ScreenshotTool tool("brandock_screenshot", argc, argv);
+    if (!tool.Ready()) return tool.ExitCode();
 
-    walls::gui::LoadReportFont();
     RetainingWallWindow window;
     window.show();
-    bool saved = SaveWindow(window, dir, QStringLiteral("brandock-start.png"));
+    tool.Save(window, QStringLiteral("brandock-start.png"));
 
     // The worked example of the stability check.
     const char* const inputs[][2] = {
@@ -90,12 +62,12 @@ int main(int argc, char* argv[]) {
     list->setCurrentIndex(3);
     emit list->activated(3);
     window.findChild<QAction*>(QStringLiteral("yunxing"))->trigger();
-    saved = SaveWindow(window, dir, QStringLiteral("brandock-run.png")) && saved;
+    tool.Save(window, QStringLiteral("brandock-run.png"));
 
-    saved = SaveMenu(window, "wenjian", dir, QStringLiteral("brandock-menu-file.png")) && saved;
-    saved = SaveMenu(window, "gongch", dir, QStringLiteral("brandock-menu-project.png")) && saved;
+    tool.Save(WithMenu(window, "wenjian"), QStringLiteral("brandock-menu-file.png"));
+    tool.Save(WithMenu(window, "gongch"), QStringLiteral("brandock-menu-project.png"));
 
     window.ShowInstructions();
-    saved = SaveWindow(*window.Instructions(), dir, QStringLiteral("brandock-instructions.png")) && saved;
-    return saved ? 0 : 1;
+    tool.Save(*window.Instructions(), QStringLiteral("brandock-instructions.png"));
+    return tool.ExitCode();
 }

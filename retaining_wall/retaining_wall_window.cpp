@@ -10,11 +10,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QStatusBar>
-#include <QSvgRenderer>
 
 #include <string>
 
@@ -25,6 +22,7 @@
 #include "status_line.h"
 #include "ui_retaining_wall_window.h"
 #include "widget_form.h"
+#include "window_parts.h"
 
 // The window's resources live in a static library; nothing names their
 // registration function, so the linker would drop it. Q_INIT_RESOURCE must be
@@ -41,22 +39,6 @@ const QString kReportFileFilters = QStringLiteral("text files(*.txt);;all files(
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// The diagram at its own pixel size, as much of it as the picture box's
-// inside holds.
-void ShowDiagram(QLabel* picture) {
-    QSvgRenderer renderer(kDiagram);
-    const QSize size = renderer.defaultSize();
-    const qreal ratio = picture->devicePixelRatioF();
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::white);
-    {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    }
-    const QSize inside = picture->contentsRect().size().boundedTo(size);
-    picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), inside * ratio)));
-}
 
 }  // namespace
 
@@ -72,7 +54,7 @@ RetainingWallWindow::RetainingWallWindow(QWidget* parent)
     ui_->wenjian->actions().at(2)->setObjectName(QStringLiteral("mn1"));
     ui_->gongch->actions().at(1)->setObjectName(QStringLiteral("mn2"));
 
-    ShowDiagram(ui_->Picture1);
+    walls::gui::ShowDiagram(ui_->Picture1, kDiagram);
     // The picture box is the first stop of the tab order and holds the focus at
     // start, so that no key reaches a box unasked.
     ui_->Picture1->setFocus();

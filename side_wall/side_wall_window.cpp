@@ -4,10 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
-#include <QPixmap>
 #include <QStatusBar>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -17,6 +14,7 @@
 #include "status_line.h"
 #include "ui_side_wall_window.h"
 #include "widget_form.h"
+#include "window_parts.h"
 
 // The window's resources live in a static library; nothing names their
 // registration function, so the linker would drop it. Q_INIT_RESOURCE must be
@@ -31,28 +29,7 @@ const QString kIcon = QStringLiteral(":/side_wall/telquist.svg");
 constexpr double kSuperscriptPointSize = 6.75;
 constexpr double kCommandPointSize = 21.75;
 
-void SetPointSize(QWidget* widget, double pointSize) {
-    QFont font = widget->font();
-    font.setPointSizeF(pointSize);
-    widget->setFont(font);
-}
 
-// The diagram at its own pixel size, as much of it as the picture box's
-// inside holds.
-void ShowDiagram(QLabel* picture) {
-    QSvgRenderer renderer(kDiagram);
-    const QSize size = renderer.defaultSize();
-    const qreal ratio = picture->devicePixelRatioF();
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::white);
-    {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    }
-    const QSize inside = picture->contentsRect().size().boundedTo(size);
-    picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), inside * ratio)));
-}
 
 }  // namespace
 
@@ -64,9 +41,9 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     // The one-character superscript labels, placed over the units they complete.
     for (QLabel* label : {ui_->Label4, ui_->Label5, ui_->Label10, ui_->Label12, ui_->Label21, ui_->Label23,
                           ui_->Label25}) {
-        SetPointSize(label, kSuperscriptPointSize);
+        walls::gui::SetPointSize(label, kSuperscriptPointSize);
     }
-    SetPointSize(ui_->Command1, kCommandPointSize);
+    walls::gui::SetPointSize(ui_->Command1, kCommandPointSize);
 
     // The bar-grade symbol of the steel rows and the report's glyphs come from
     // the report font; everything else from the CJK font after it.
@@ -81,7 +58,7 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     QLabel* note = ui_->Label26;
     note->resize(note->width(), std::max(note->height(), 2 * note->fontMetrics().lineSpacing()));
 
-    ShowDiagram(ui_->Picture1);
+    walls::gui::ShowDiagram(ui_->Picture1, kDiagram);
     // The picture box is the first stop of the tab order and holds the focus at
     // start, so that no key reaches a box or an option button unasked.
     ui_->Picture1->setFocus();

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -18,14 +17,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRawFont>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <memory>
 #include <optional>
@@ -38,6 +35,7 @@
 #include "design_form.h"
 #include "fake_writer.h"
 #include "report_font.h"
+#include "testing/window_test_support.h"
 #include "twips.h"
 
 namespace {
@@ -47,14 +45,7 @@ using basement_wall::testing::ReadParagraphs;
 using basement_wall::testing::ScopedEnvironment;
 using basement_wall::testing::WriterRun;
 using walls::gui::TwipsToPixels;
-
-struct DesignElement {
-    const char* name;
-    const char* parent;
-    const char* kind;    // the widget class
-    int place[4];        // left, top, width, height in twips, in the parent
-    const char* text;    // design text or caption; nullptr for the picture box
-};
+using namespace walls::gui::testing;
 
 // Every element of the window design. The labels' places within their rows
 // are this window's own; the report box shows its design text "计算书" and
@@ -171,38 +162,7 @@ constexpr int kLayoutWidth = 15015, kLayoutHeight = 10935;
 const QColor kBlue(0, 0, 255), kWhite(255, 255, 255), kLightYellow(255, 255, 128), kYellow(255, 255, 0),
     kLightBlue(192, 192, 255), kGreen(0, 192, 0), kBlack(0, 0, 0), kRed(255, 0, 0);
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QString TextOf(QWidget* widget) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
-    return QStringLiteral("<no text>");
-}
-
-QRect DesignedRect(const DesignElement& e) {
-    return QRect(TwipsToPixels(e.place[0]), TwipsToPixels(e.place[1]), TwipsToPixels(e.place[2]),
-                 TwipsToPixels(e.place[3]));
-}
-
 bool IsHidden(const char* name) { return QByteArray(name) == "Text27" || QByteArray(name) == "Text28"; }
-
-// The family that draws a character in a font, or nothing when no font of
-// the families draws it.
-QString FamilyDrawing(const QFont& font, char32_t character) {
-    QTextLayout layout(QString::fromUcs4(&character, 1), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1 || runs.first().glyphIndexes().first() == 0) {
-        return {};
-    }
-    return runs.first().rawFont().familyName();
-}
 
 // The report that the three commands make of the design texts, line by line
 // as the report box shows it.
@@ -216,7 +176,7 @@ QStringList ExpectedReportLines() {
 
 }  // namespace
 
-class BasementWallWindowTest : public QObject {
+class BasementWallWindowTest : public QObject, private WindowDriver<BasementWallWindow> {
     Q_OBJECT
 
 private slots:
@@ -247,57 +207,20 @@ private slots:
     void twoHandOversTwoDocuments();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const {
-        T* widget = window_->findChild<T*>(Q(name));
-        if (widget == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        return widget;
-    }
-    // What the engineer does to type over a box: select its text, type.
-    void TypeInto(const char* name, const QString& text) {
-        QWidget* box = Find(name);
-        if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Delete);
-        } else {
-            QTest::keyClicks(box, text);
-        }
-    }
     // Typing any text, Chinese included, one character a key press, as the
     // keyboard delivers it once the input method has composed it.
-    static void TypeText(QWidget* widget, const QString& text) {
+    static void TypeComposedKeys(QWidget* widget, const QString& text) {
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
-    QString Text(const char* name) const { return TextOf(Find(name)); }
-    QString Status() const { return window_->statusBar()->currentMessage(); }
     QString Report() const { return Find<QPlainTextEdit>("Text29")->toPlainText(); }
     // The window enlarged until its client area holds the whole layout.
     void Enlarge() {
         window_->resize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight) + window_->statusBar()->height());
         QApplication::processEvents();
     }
-    // The focus moving on Tab from the picture box until it comes back.
-    QStringList TabCycle() {
-        auto* first = Find("Picture1");
-        first->setFocus();
-        QStringList order{first->objectName()};
-        for (int i = 0; i < 100; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* now = QApplication::focusWidget();
-            if (now == first) break;
-            // The list's own line edit stands for the list.
-            if (now != nullptr && qobject_cast<QComboBox*>(now->parentWidget())) now = now->parentWidget();
-            order.append(now ? now->objectName() : QStringLiteral("<none>"));
-        }
-        return order;
-    }
     // The files in the temporary directory that the hand-over writes into.
     QStringList HandedOverFiles() const { return QDir(temp_->path()).entryList(QDir::Files | QDir::Hidden); }
 
-    BasementWallWindow* window_ = nullptr;
     std::unique_ptr<QTemporaryDir> temp_;
     std::unique_ptr<ScopedEnvironment> tmpdir_;
 };
@@ -307,15 +230,11 @@ void BasementWallWindowTest::init() {
     temp_ = std::make_unique<QTemporaryDir>();
     QVERIFY(temp_->isValid());
     tmpdir_ = std::make_unique<ScopedEnvironment>("TMPDIR", QFile::encodeName(temp_->path()));
-    window_ = new BasementWallWindow;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
-    QApplication::setActiveWindow(window_);
+    OpenWindow();
 }
 
 void BasementWallWindowTest::cleanup() {
-    delete window_;
-    window_ = nullptr;
+    DeleteWindow();
     tmpdir_.reset();
     temp_.reset();
 }
@@ -323,24 +242,12 @@ void BasementWallWindowTest::cleanup() {
 void BasementWallWindowTest::everyElementAsDesigned() {
     for (const DesignElement& e : kDesign) {
         QWidget* widget = Find(e.name);
-        const QString where = Q(e.name);
-        QVERIFY2(widget->inherits(e.kind), qPrintable(where + " is a " + widget->metaObject()->className()));
-        QCOMPARE(widget->parentWidget()->objectName(), Q(e.parent));
-        const QRect designed = DesignedRect(e);
-        if (where == QStringLiteral("Label16")) {
-            // The model sentence keeps its place and width and grows
-            // downward to hold two lines of the window's font, short of the
-            // frame below it.
-            QCOMPARE(widget->pos(), designed.topLeft());
-            QCOMPARE(widget->width(), designed.width());
-            QVERIFY(widget->height() >= 2 * widget->fontMetrics().lineSpacing());
-            QVERIFY(widget->geometry().bottom() < Find("Frame5")->y());
-        } else {
-            QVERIFY2(widget->geometry() == designed,
-                     qPrintable(where + QStringLiteral(" at %1,%2 %3x%4").arg(widget->x()).arg(widget->y())
-                                            .arg(widget->width()).arg(widget->height())));
-        }
-        if (e.text != nullptr) QVERIFY2(TextOf(widget) == Q(e.text), qPrintable(where + ": [" + TextOf(widget) + "]"));
+        // The model sentence keeps its place and width and grows downward
+        // to hold two lines of the window's font, short of the frame below it.
+        const bool sentence = QByteArray(e.name) == "Label16";
+        CheckAgainstDesign(widget, e, sentence ? DesignedPlace::kGrownToTwoLines : DesignedPlace::kExact);
+        if (QTest::currentTestFailed()) return;
+        if (sentence) QVERIFY(widget->geometry().bottom() < Find("Frame5")->y());
         QCOMPARE(widget->isVisible(), !IsHidden(e.name));
     }
     // Nothing else of a kind the engineer sees or types into.
@@ -541,23 +448,15 @@ void BasementWallWindowTest::diagramKeepsWithinThePictureBox() {
     QCOMPARE(inkOutside, 0);
     // Black line work with the water parts in blue.
     const QImage shown = picture->pixmap().toImage();
-    int black = 0, blue = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor c = shown.pixelColor(x, y);
-            if (c.blue() > 150 && c.red() < 120 && c.green() < 120) ++blue;
-            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++black;
-        }
-    }
+    const int blue = CountPixels(shown, [](QColor c) { return c.blue() > 150 && c.red() < 120 && c.green() < 120; });
+    const int black = CountPixels(shown, [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; });
     QVERIFY(black > 1000 && blue > 200);
 }
 
 void BasementWallWindowTest::reportBoxAndBarGradeList() {
     auto* report = Find<QPlainTextEdit>("Text29");
-    QCOMPARE(report->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!report->isReadOnly());
+    CheckReportBoxAsDesigned(report);
+    if (QTest::currentTestFailed()) return;
     // "计算书" and its line end: the line and an empty line after it.
     QCOMPARE(report->blockCount(), 2);
     // The private-use characters of the report come from the report font,
@@ -587,7 +486,7 @@ void BasementWallWindowTest::reportBoxAndBarGradeList() {
     QCOMPARE(grade->currentText(), QStringLiteral("2"));
     TypeInto("Combo1", QStringLiteral("2a"));
     QCOMPARE(grade->currentText(), QStringLiteral("2a"));
-    TypeText(grade->lineEdit(), QStringLiteral("级"));
+    TypeComposedKeys(grade->lineEdit(), QStringLiteral("级"));
     QCOMPARE(grade->currentText(), QStringLiteral("2a级"));
 }
 
@@ -796,9 +695,9 @@ void BasementWallWindowTest::handOverOfTheEditedReport() {
     auto* report = Find<QPlainTextEdit>("Text29");
     report->setFocus();
     QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
-    TypeText(report, QStringLiteral("（已校核）"));
+    TypeComposedKeys(report, QStringLiteral("（已校核）"));
     QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
-    TypeText(report, QStringLiteral("  结论：加大配筋"));
+    TypeComposedKeys(report, QStringLiteral("  结论：加大配筋"));
     Click("Command3");
     QCOMPARE(Status(), QString());
 

@@ -12,16 +12,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
-#include <QGroupBox>
 #include <QHash>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -29,7 +26,6 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -49,19 +45,11 @@
 #include "retaining_wall_check.h"
 #include "retaining_wall_report.h"
 #include "retaining_wall_window.h"
-#include "twips.h"
+#include "testing/window_test_support.h"
 
 namespace {
 
-using walls::gui::TwipsToPixels;
-
-struct DesignElement {
-    const char* name;
-    const char* parent;
-    const char* kind;  // the widget class
-    int place[4];      // left, top, width, height in twips, in the parent
-    const char* text;  // design text or caption at start; nullptr for the picture box
-};
+using namespace walls::gui::testing;
 
 // Every element of Form1 as it stands once the window has loaded.
 const DesignElement kDesign[] = {
@@ -159,18 +147,6 @@ const Input kWorkedExample[] = {
         {"txtr", "18"},   {"txtfa", "35"},   {"txtdt", "17.5"}, {"txtl1", "10"},
 };
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QString TextOf(QWidget* widget) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    return QStringLiteral("<no text>");
-}
-
 // The bytes of a UTF-8 text in GBK, through glibc's iconv.
 QByteArray Gbk(const std::string& utf8) {
     iconv_t cd = iconv_open("GBK", "UTF-8");
@@ -189,55 +165,62 @@ QByteArray Gbk(const std::string& utf8) {
 }
 
 // Answers every modal dialog of type D that opens while it lives, with
-// `answer`, and counts them.
+// `answer`, and counts them. On a busy machine an answer can be lost (a
+// completer popup takes the Return key before the dialog is ready), so a
+// dialog still open half a second later is answered again; one that never
+// closes is cancelled after twenty seconds, so that the test fails instead of
+// hanging.
 template <typename D>
 class DialogAnswerer {
 public:
     explicit DialogAnswerer(std::function<void(D*)> answer) : answer_(std::move(answer)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || dialog == answered_ || !dialog->isVisible()) return;
-            answered_ = dialog;
-            ++count_;
-            answer_(dialog);
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            if (dialog != answered_) {
+                answered_ = dialog;
+                ++count_;
+                ticksOpen_ = 0;
+                answer_(dialog);
+                return;
+            }
+            ++ticksOpen_;
+            if (ticksOpen_ >= kTicksUntilCancel) {
+                dialog->reject();
+            } else if (ticksOpen_ % kTicksUntilRetry == 0) {
+                answer_(dialog);
+            }
         });
-        timer_.start(20);
+        timer_.start(kTickMs);
     }
     int Count() const { return count_; }
     // Answers no further dialog.
     void Stop() { timer_.stop(); }
 
 private:
+    static constexpr int kTickMs = 20;
+    static constexpr int kTicksUntilRetry = 500 / kTickMs;
+    static constexpr int kTicksUntilCancel = 20000 / kTickMs;
     std::function<void(D*)> answer_;
     QTimer timer_;
     QPointer<D> answered_;
+    int ticksOpen_ = 0;
     int count_ = 0;
 };
 
-// Types a text as the engineer does: Latin characters on the keyboard,
-// Chinese ones through the input method, which commits them to the widget.
-void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(c));
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(widget, &commit);
-        }
-    }
-}
-
-// What the engineer does in the save dialog: type the name, press Return.
+// What the engineer does in the save dialog: put the name in, press Return.
 void TypeFileName(QFileDialog* dialog, const QString& path) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (name == nullptr) {
         dialog->reject();
         QFAIL("the save dialog has no file name box");
     }
+    // The path goes in at once, as pasted: typed key by key, the dialog's
+    // completer may complete a folder name in between on a busy machine, and
+    // Return then opens that folder instead of saving.
     name->setFocus();
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    TypeText(name, path);
+    name->insert(path);
     QTest::keyClick(name, Qt::Key_Return);
 }
 
@@ -303,7 +286,7 @@ QStringList Simplified(const QStringList& lines) {
 
 }  // namespace
 
-class RetainingWallWindowTest : public QObject {
+class RetainingWallWindowTest : public QObject, private WindowDriver<RetainingWallWindow> {
     Q_OBJECT
 
 private slots:
@@ -347,23 +330,6 @@ private slots:
     void exitEndsTheProgramWithBothWindows();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const {
-        T* widget = window_->findChild<T*>(Q(name));
-        if (widget == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        return widget;
-    }
-    // What the engineer does to type over a box: select its text, type.
-    void TypeInto(const char* name, const QString& text) {
-        auto* box = Find<QLineEdit>(name);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Delete);
-        } else {
-            TypeText(box, text);
-        }
-    }
     void TypeWorkedExample() {
         for (const Input& input : kWorkedExample) TypeInto(input.box, Q(input.text));
     }
@@ -392,21 +358,6 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         QTRY_VERIFY(!menu->isVisible());
     }
-    QString Text(const char* name) const { return TextOf(Find(name)); }
-    QString Status() const { return window_->statusBar()->currentMessage(); }
-    // The focus moving on Tab from the picture box until it comes back.
-    QStringList TabCycle() {
-        auto* first = Find("Picture1");
-        first->setFocus();
-        QStringList order{first->objectName()};
-        for (int i = 0; i < 100; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* now = QApplication::focusWidget();
-            if (now == first) break;
-            order.append(now ? now->objectName() : QStringLiteral("<none>"));
-        }
-        return order;
-    }
     // The report as a save would write it now, line by line.
     QStringList ReportNow() const {
         const walls::CalculationReport report = retaining_wall::FormatStabilityReport(
@@ -428,34 +379,19 @@ private:
         ChooseMenuItem("wenjian", "baoc");
         return answerer.Count();
     }
-
-    RetainingWallWindow* window_ = nullptr;
 };
 
-void RetainingWallWindowTest::init() {
-    window_ = new RetainingWallWindow;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
-    QApplication::setActiveWindow(window_);
-}
+void RetainingWallWindowTest::init() { OpenWindow(); }
 
-void RetainingWallWindowTest::cleanup() {
-    delete window_;
-    window_ = nullptr;
-}
+void RetainingWallWindowTest::cleanup() { DeleteWindow(); }
 
 void RetainingWallWindowTest::everyElementAsDesigned() {
     for (const DesignElement& e : kDesign) {
         QWidget* widget = Find(e.name);
-        const QString where = Q(e.name);
-        QVERIFY2(widget->inherits(e.kind), qPrintable(where + " is a " + widget->metaObject()->className()));
-        QCOMPARE(widget->parentWidget()->objectName(), Q(e.parent));
-        const QRect designed(TwipsToPixels(e.place[0]), TwipsToPixels(e.place[1]), TwipsToPixels(e.place[2]),
-                             TwipsToPixels(e.place[3]));
-        QVERIFY2(widget->geometry() == designed, qPrintable(where));
-        if (e.text != nullptr) QVERIFY2(TextOf(widget) == Q(e.text), qPrintable(where + ": [" + TextOf(widget) + "]"));
-        QVERIFY2(widget->isEnabled(), qPrintable(where));
-        QVERIFY2(widget->isVisible(), qPrintable(where));
+        CheckAgainstDesign(widget, e);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(widget->isEnabled(), e.name);
+        QVERIFY2(widget->isVisible(), e.name);
     }
     // Every input and result box is an ordinary editable box.
     for (const char* name : kInputBoxes) QVERIFY2(!Find<QLineEdit>(name)->isReadOnly(), name);
@@ -466,19 +402,13 @@ void RetainingWallWindowTest::everyElementAsDesigned() {
 }
 
 void RetainingWallWindowTest::windowAsDesigned() {
-    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Brandock"));
-    QCOMPARE(window_->centralWidget()->size(), QSize(579, 272));
-    QVERIFY(!window_->windowIcon().isNull());
-    // No maximise button, and a size the engineer cannot change.
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    // The menu bar above the client area, the status bar below it.
+    // No maximise button, a size the engineer cannot change, the status bar
+    // below the client area...
+    CheckFixedSizeWindow(window_, QStringLiteral("Brandock"), QSize(579, 272));
+    if (QTest::currentTestFailed()) return;
+    // ...and the menu bar above it.
     QVERIFY(window_->menuBar()->isVisible());
     QVERIFY(window_->menuBar()->geometry().bottom() < window_->centralWidget()->geometry().top());
-    QVERIFY(window_->statusBar()->isVisible());
-    QVERIFY(window_->statusBar()->geometry().top() >= window_->centralWidget()->geometry().bottom());
     QCOMPARE(Status(), QString());
 
     // The window's default font is the design's "宋体" 9 pt.
@@ -496,16 +426,10 @@ void RetainingWallWindowTest::windowAsDesigned() {
     // The wall in grey, the embankment behind it, black outlines, blue
     // dimensions and loads.
     const QImage drawn = diagram.toImage();
-    int black = 0, blue = 0, wall = 0, fill = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QColor c = drawn.pixelColor(x, y);
-            if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++blue;
-            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++black;
-            if (c == QColor(200, 200, 200)) ++wall;
-            if (c == QColor(240, 230, 200)) ++fill;
-        }
-    }
+    const int blue = CountPixels(drawn, [](QColor c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; });
+    const int black = CountPixels(drawn, [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; });
+    const int wall = CountPixels(drawn, [](QColor c) { return c == QColor(200, 200, 200); });
+    const int fill = CountPixels(drawn, [](QColor c) { return c == QColor(240, 230, 200); });
     QVERIFY2(black > 300 && blue > 150, "outlines, symbols, dimensions");
     QVERIFY2(wall > 3000 && fill > 10000, "the wall and the embankment");
 

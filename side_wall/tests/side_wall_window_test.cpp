@@ -2,10 +2,8 @@
 // design at start, the option pair, the tab order, and presses of "验     算"
 // through the real widgets.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -13,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRawFont>
-#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -28,19 +24,11 @@
 #include "side_wall_check.h"
 #include "side_wall_report.h"
 #include "side_wall_window.h"
-#include "twips.h"
+#include "testing/window_test_support.h"
 
 namespace {
 
-using walls::gui::TwipsToPixels;
-
-struct DesignElement {
-    const char* name;
-    const char* parent;
-    const char* kind;    // the widget class
-    int place[4];        // left, top, width, height in twips, in the parent
-    const char* text;    // design text or caption; nullptr for the picture box
-};
+using namespace walls::gui::testing;
 
 // Every element of the window design.
 const DesignElement kDesign[] = {
@@ -126,31 +114,6 @@ const char* const kCivilDefenceControls[] = {"Text35", "Text36", "Text37", "Text
                                              "Text40", "Label19", "Label20", "Label21", "Label22",
                                              "Label23", "Label24", "Label25", "Label26"};
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QString TextOf(QWidget* widget) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    return QStringLiteral("<no text>");
-}
-
-// The family that draws a character in a font, or nothing when no font of
-// the families draws it.
-QString FamilyDrawing(const QFont& font, char32_t character) {
-    QTextLayout layout(QString::fromUcs4(&character, 1), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1 || runs.first().glyphIndexes().first() == 0) {
-        return {};
-    }
-    return runs.first().rawFont().familyName();
-}
-
 // Where the characters of a label's caption are drawn: x of the left edge of
 // character i (i = size: the end), in the label's parent.
 std::vector<qreal> CharacterEdges(QLabel* label) {
@@ -181,7 +144,7 @@ int InkRowRuns(const QImage& image, int margin) {
 
 }  // namespace
 
-class SideWallWindowTest : public QObject {
+class SideWallWindowTest : public QObject, private WindowDriver<SideWallWindow> {
     Q_OBJECT
 
 private slots:
@@ -207,90 +170,30 @@ private slots:
     void civilResultsStayGreyedAfterOption2();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const {
-        T* widget = window_->findChild<T*>(Q(name));
-        if (widget == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        return widget;
-    }
-    // What the engineer does to type over a box: select its text, type.
-    void TypeInto(const char* name, const QString& text) {
-        auto* box = Find<QLineEdit>(name);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Delete);
-        } else {
-            QTest::keyClicks(box, text);
-        }
-    }
-    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
-    QString Text(const char* name) const { return TextOf(Find(name)); }
-    QString Status() const { return window_->statusBar()->currentMessage(); }
     QStringList ReportLines() const { return Find<QPlainTextEdit>("Text33")->toPlainText().split(QLatin1Char('\n')); }
-    // The focus moving on Tab from the picture box until it comes back.
-    QStringList TabCycle() {
-        auto* first = Find("Picture1");
-        first->setFocus();
-        QStringList order{first->objectName()};
-        for (int i = 0; i < 100; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* now = QApplication::focusWidget();
-            if (now == first) break;
-            order.append(now ? now->objectName() : QStringLiteral("<none>"));
-        }
-        return order;
-    }
-
-    SideWallWindow* window_ = nullptr;
 };
 
-void SideWallWindowTest::init() {
-    window_ = new SideWallWindow;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
-    QApplication::setActiveWindow(window_);
-}
+void SideWallWindowTest::init() { OpenWindow(); }
 
-void SideWallWindowTest::cleanup() {
-    delete window_;
-    window_ = nullptr;
-}
+void SideWallWindowTest::cleanup() { DeleteWindow(); }
 
 void SideWallWindowTest::everyElementAsDesigned() {
     for (const DesignElement& e : kDesign) {
         QWidget* widget = Find(e.name);
-        const QString where = Q(e.name);
-        QVERIFY2(widget->inherits(e.kind), qPrintable(where + " is a " + widget->metaObject()->className()));
-        QCOMPARE(widget->parentWidget()->objectName(), Q(e.parent));
-        const QRect designed(TwipsToPixels(e.place[0]), TwipsToPixels(e.place[1]), TwipsToPixels(e.place[2]),
-                             TwipsToPixels(e.place[3]));
-        if (where == QStringLiteral("Label26")) {
-            // The note label keeps its place and width and grows downward
-            // to hold two lines of the window's font.
-            QCOMPARE(widget->pos(), designed.topLeft());
-            QCOMPARE(widget->width(), designed.width());
-            QVERIFY(widget->height() >= 2 * widget->fontMetrics().lineSpacing());
-            QVERIFY(widget->geometry().bottom() < widget->parentWidget()->height() - 2);
-        } else {
-            QVERIFY2(widget->geometry() == designed, qPrintable(where));
-        }
-        if (e.text != nullptr) QVERIFY2(TextOf(widget) == Q(e.text), qPrintable(where + ": [" + TextOf(widget) + "]"));
+        // The note label keeps its place and width and grows downward to
+        // hold two lines of the window's font, inside its frame.
+        const bool note = QByteArray(e.name) == "Label26";
+        CheckAgainstDesign(widget, e, note ? DesignedPlace::kGrownToTwoLines : DesignedPlace::kExact);
+        if (QTest::currentTestFailed()) return;
+        if (note) QVERIFY(widget->geometry().bottom() < widget->parentWidget()->height() - 2);
     }
 }
 
 void SideWallWindowTest::windowAsDesigned() {
-    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Telquist"));
-    QCOMPARE(window_->centralWidget()->size(), QSize(737, 705));
-    QVERIFY(!window_->windowIcon().isNull());
-    // No maximise button, and a size the engineer cannot change.
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    // The status bar stands below the client area.
-    QVERIFY(window_->statusBar()->isVisible());
-    QVERIFY(window_->statusBar()->geometry().top() >= window_->centralWidget()->geometry().bottom());
+    // No maximise button, a size the engineer cannot change, the status bar
+    // below the client area.
+    CheckFixedSizeWindow(window_, QStringLiteral("Telquist"), QSize(737, 705));
+    if (QTest::currentTestFailed()) return;
 
     // The diagram at its own pixel size, inside the white picture box.
     auto* picture = Find<QLabel>("Picture1");
@@ -299,14 +202,8 @@ void SideWallWindowTest::windowAsDesigned() {
     QCOMPARE(diagram.deviceIndependentSize().width(), 348.0);
     QCOMPARE(diagram.deviceIndependentSize().height(), qreal(std::min(257, picture->contentsRect().height())));
     const QImage drawn = diagram.toImage();
-    int black = 0, blue = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QColor c = drawn.pixelColor(x, y);
-            if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++blue;
-            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++black;
-        }
-    }
+    const int blue = CountPixels(drawn, [](QColor c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; });
+    const int black = CountPixels(drawn, [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; });
     QVERIFY2(black > 500 && blue > 500, "the diagram is a black and blue drawing");
 }
 
@@ -316,10 +213,7 @@ void SideWallWindowTest::coloursAndFonts() {
     // drawn caption.
     auto captionHasMagenta = [](QGroupBox* frame) {
         const QImage image = frame->grab(QRect(0, 0, frame->width(), 14)).toImage();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) == QColor(255, 0, 255)) return true;
-        return false;
+        return CountPixels(image, [](QColor c) { return c == QColor(255, 0, 255); }) > 0;
     };
     for (const char* name : {"Frame2", "Frame3", "Frame5", "Frame6"}) QVERIFY2(captionHasMagenta(Find<QGroupBox>(name)), name);
     QVERIFY(!captionHasMagenta(Find<QGroupBox>("Frame4")));
@@ -413,10 +307,8 @@ void SideWallWindowTest::superscriptsStandOverTheirUnits() {
 
 void SideWallWindowTest::reportBoxShowsLinesAsTheyAre() {
     auto* report = Find<QPlainTextEdit>("Text33");
-    QCOMPARE(report->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!report->isReadOnly());
+    CheckReportBoxAsDesigned(report);
+    if (QTest::currentTestFailed()) return;
     // The engineer may edit the report.
     report->setFocus();
     QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);

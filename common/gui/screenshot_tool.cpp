@@ -1,0 +1,54 @@
+#include "screenshot_tool.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "report_font.h"
+
+namespace walls::gui {
+
+ScreenshotTool::ScreenshotTool(const char* toolName, int& argc, char** argv) : toolName_(toolName) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", toolName_);
+        usageError_ = true;
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = std::make_unique<QApplication>(argc, argv);
+    dir_ = QDir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir_.path())) {
+        std::fprintf(stderr, "%s: cannot make %s\n", toolName_, argv[1]);
+        return;
+    }
+    LoadReportFont();
+    ready_ = true;
+}
+
+void ScreenshotTool::Save(QWidget& widget, const QString& name) {
+    QApplication::processEvents();
+    Save(widget.grab(), name);
+}
+
+void ScreenshotTool::Save(const QPixmap& picture, const QString& name) {
+    const QString path = dir_.filePath(name);
+    if (!picture.save(path, "PNG")) {
+        std::fprintf(stderr, "%s: cannot write %s\n", toolName_, qPrintable(path));
+        allSaved_ = false;
+        return;
+    }
+    std::printf("%s\n", qPrintable(path));
+}
+
+void ScreenshotTool::Click(QWidget& root, const char* buttonName) {
+    root.findChild<QAbstractButton*>(QLatin1String(buttonName))->click();
+}
+
+int ScreenshotTool::ExitCode() const {
+    if (usageError_) return 2;
+    return ready_ && allSaved_ ? 0 : 1;
+}
+
+}  // namespace walls::gui

@@ -1,0 +1,223 @@
+#pragma once
+// What the window tests of the three programs share: a window's design table
+// and the check of a widget against its entry, and the engineer's hands on
+// the window on the offscreen platform: finding an element by name, reading
+// its text, typing over a box, clicking a button, reading the status line and
+// following the focus on Tab. Header-only, for test programs that link Qt Test.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QRawFont>
+#include <QRect>
+#include <QSize>
+#include <QStatusBar>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTextLayout>
+
+#include "twips.h"
+
+namespace walls::gui::testing {
+
+// A QString of a UTF-8 text: the design tables hold their Chinese texts so.
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The text a widget shows: a box's text, a list's current text, a report
+// box's text, a label's or a button's caption, a frame's title.
+inline QString TextOf(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(widget)) return box->toPlainText();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    return QStringLiteral("<no text>");
+}
+
+// The widget of class T named so below root. A test cannot go on without
+// it, so a missing one ends the test program.
+template <typename T = QWidget>
+T* FindChild(const QObject* root, const char* name) {
+    T* widget = root->findChild<T*>(Q(name));
+    if (widget == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return widget;
+}
+
+// One element of a window design.
+struct DesignElement {
+    const char* name;
+    const char* parent;
+    const char* kind;  // the widget class
+    int place[4];      // left, top, width, height in twips, in the parent
+    const char* text;  // design text or caption at start; nullptr for the picture box
+};
+
+// The element's place in pixels, in its parent.
+inline QRect DesignedRect(const DesignElement& e) {
+    return QRect(TwipsToPixels(e.place[0]), TwipsToPixels(e.place[1]), TwipsToPixels(e.place[2]),
+                 TwipsToPixels(e.place[3]));
+}
+
+// How a widget's geometry answers its designed place: exactly, or, for a
+// note label that keeps its place and width, grown downward to hold two
+// lines of its font.
+enum class DesignedPlace { kExact, kGrownToTwoLines };
+
+// Checks a widget against its element of the design: its class, its parent,
+// its place and, where the design gives one, its text. A failed check is
+// recorded and ends this check; the caller reads QTest::currentTestFailed().
+inline void CheckAgainstDesign(const QWidget* widget, const DesignElement& e,
+                               DesignedPlace place = DesignedPlace::kExact) {
+    const QString where = Q(e.name);
+    QVERIFY2(widget->inherits(e.kind), qPrintable(where + " is a " + widget->metaObject()->className()));
+    QCOMPARE(widget->parentWidget()->objectName(), Q(e.parent));
+    const QRect designed = DesignedRect(e);
+    if (place == DesignedPlace::kGrownToTwoLines) {
+        QCOMPARE(widget->pos(), designed.topLeft());
+        QCOMPARE(widget->width(), designed.width());
+        QVERIFY(widget->height() >= 2 * widget->fontMetrics().lineSpacing());
+    } else {
+        QVERIFY2(widget->geometry() == designed,
+                 qPrintable(where + QStringLiteral(" at %1,%2 %3x%4")
+                                        .arg(widget->x())
+                                        .arg(widget->y())
+                                        .arg(widget->width())
+                                        .arg(widget->height())));
+    }
+    if (e.text != nullptr) QVERIFY2(TextOf(widget) == Q(e.text), qPrintable(where + ": [" + TextOf(widget) + "]"));
+}
+
+// A main window of one size as designed: named Form1, with its title and
+// its icon and its client area at the designed size; no maximise button,
+// a close button, and a size the engineer cannot change; the status bar
+// shown below the client area.
+inline void CheckFixedSizeWindow(const QMainWindow* window, const QString& title, QSize clientSize) {
+    QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->centralWidget()->size(), clientSize);
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->statusBar()->isVisible());
+    QVERIFY(window->statusBar()->geometry().top() >= window->centralWidget()->geometry().bottom());
+}
+
+// The report box: its lines shown as they are, unwrapped, with both scroll
+// bars, and open to the engineer's edits.
+inline void CheckReportBoxAsDesigned(const QPlainTextEdit* report) {
+    QCOMPARE(report->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!report->isReadOnly());
+}
+
+// The family that draws a character in a font, or nothing when no font of
+// the families draws it.
+inline QString FamilyDrawing(const QFont& font, char32_t character) {
+    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1 || runs.first().glyphIndexes().first() == 0) {
+        return {};
+    }
+    return runs.first().rawFont().familyName();
+}
+
+// How many pixels of the image have a colour that passes the test.
+template <typename ColourTest>
+int CountPixels(const QImage& image, ColourTest test) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += test(image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+// Types a text as the engineer does: Latin characters on the keyboard,
+// Chinese ones through the input method, which commits them to the widget.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(c));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+// The engineer at a program's main window: a window test class derives
+// from it (after QObject) and opens the window in init(), deletes it in
+// cleanup().
+template <typename Window>
+class WindowDriver {
+protected:
+    // Opens the window as the program does, waits until it is drawn and
+    // makes it the active window.
+    void OpenWindow() {
+        window_ = new Window;
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QApplication::setActiveWindow(window_);
+    }
+    void DeleteWindow() {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) const {
+        return FindChild<T>(window_, name);
+    }
+    QString Text(const char* name) const { return TextOf(Find(name)); }
+    // What the engineer does to type over a box, or over the text of an
+    // editable list: select its text, type.
+    void TypeInto(const char* name, const QString& text) {
+        QWidget* box = Find(name);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+        if (qobject_cast<QLineEdit*>(box) == nullptr) qFatal("%s takes no typing", name);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            TypeText(box, text);
+        }
+    }
+    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
+    QString Status() const { return window_->statusBar()->currentMessage(); }
+    // The focus moving on Tab from the picture box until it comes back.
+    QStringList TabCycle() {
+        auto* first = Find("Picture1");
+        first->setFocus();
+        QStringList order{first->objectName()};
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == first) break;
+            // An editable list's own line edit stands for the list.
+            if (now != nullptr && qobject_cast<QComboBox*>(now->parentWidget())) now = now->parentWidget();
+            order.append(now ? now->objectName() : QStringLiteral("<none>"));
+        }
+        return order;
+    }
+
+    Window* window_ = nullptr;
+};
+
+}  // namespace walls::gui::testing

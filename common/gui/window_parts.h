@@ -1,0 +1,18 @@
+#pragma once
+// Small pieces that the three windows build themselves from.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace walls::gui {
+
+// Sets the widget's font to the point size, keeping its families.
+void SetPointSize(QWidget* widget, double pointSize);
+
+// Shows the SVG diagram in the picture box at the drawing's own pixel size,
+// on white, as much of it as the box's inside holds.
+void ShowDiagram(QLabel* picture, const QString& svgPath);
+
+}  // namespace walls::gui
