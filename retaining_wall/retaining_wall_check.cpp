@@ -250,7 +250,11 @@ std::string ResultBoxText(double x) {
 StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     StabilityRun run;
 
-    // 1. The nineteen input boxes, in this order.
+    // 1. The nineteen input boxes, in this order. A number beyond the range
+    // of a double stops the run where it is read; the fields read before it
+    // hold their new values. The two angles are typed in degrees but held in
+    // radians, so they are stored only in step 2: a stop before it leaves the
+    // last run's angles, which the report prints right.
     st.H = ReadNumber(form, "txth", "墙面高度H超出数值范围");
     st.N = ReadNumber(form, "txtn", "墙背坡度N超出数值范围");
     st.M = ReadNumber(form, "txtm", "墙面坡度M超出数值范围");
@@ -267,13 +271,13 @@ StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     st.BB = ReadNumber(form, "txtbb", "路基宽度BB超出数值范围");
     st.D1 = ReadNumber(form, "txtd1", "路肩宽度D1超出数值范围");
     st.R = ReadNumber(form, "txtr", "填料容重R超出数值范围");
-    st.phi = ReadAngle(form, "txtfa", "内摩擦角φ超出数值范围");
-    st.delta = ReadAngle(form, "txtdt", "外摩擦角δ超出数值范围");
+    const double phiDegrees = ReadAngle(form, "txtfa", "内摩擦角φ超出数值范围");
+    const double deltaDegrees = ReadAngle(form, "txtdt", "外摩擦角δ超出数值范围");
     st.L1 = ReadNumber(form, "txtl1", "挡墙长度L1超出数值范围");
 
     // 2. Degrees to radians.
-    st.phi = *st.phi * Pi / 180;
-    st.delta = *st.delta * Pi / 180;
+    st.phi = phiDegrees * Pi / 180;
+    st.delta = deltaDegrees * Pi / 180;
 
     const double H = *st.H, N = *st.N, M = *st.M, B1 = *st.B1, T1 = *st.T1, T2 = *st.T2, hd = st.hd;
     const double N1 = *st.N1, FF = *st.FF, sigma0 = *st.sigma0, R1 = *st.R1, A1 = *st.A1, M0 = *st.M0;

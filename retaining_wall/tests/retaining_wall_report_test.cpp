@@ -141,6 +141,19 @@ TEST(ReportLines, AfterARunThatStoppedAtTheHeelHeight) {
     EXPECT_EQ(lines[11], "ko=  σmin=0.000  σmax=  ");
 }
 
+TEST(ReportLines, ARunStoppedWhileReadingTheBoxesLeavesTheLastRunsState) {
+    MapForm form = DesignFormWith(WorkedExample);
+    StabilityRunState state;
+    RunCheck(form, 4, state);
+    const std::vector<std::string> before = Lines(FormatStabilityReport(state, "汽20,挂100"));
+    // A length too large for a double, typed after other changed angles.
+    MapForm next = DesignFormWith(WorkedExample, {{"txtfa", "30"}, {"txtdt", "15"}, {"txtl1", "1e400"}});
+    EXPECT_THROW(RunCheck(next, 4, state), walls::CalculationStopped);
+    const std::vector<std::string> after = Lines(FormatStabilityReport(state, "汽20,挂100"));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after[4], "土路肩宽度（m）D1＝ .75   填料容重（KN/m3）R＝ 18   内摩擦角（度）φ＝ 35   外摩擦角（度）δ＝ 17.5   ");
+}
+
 TEST(ReportLines, SignedBattersAndTypedAngles) {
     const StabilityRunState state =
         StateAfterRun(WorkedExample, {{"txtn", "-0.25"}, {"txtfa", "30"}, {"txtdt", "12.35"}});
