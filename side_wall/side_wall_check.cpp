@@ -1,7 +1,7 @@
 #include "side_wall_check.h"
 
 #include <cmath>
-#include <limits>
+#include <string>
 #include <string_view>
 
 #include "calculation_stopped.h"
