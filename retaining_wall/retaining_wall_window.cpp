@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -60,11 +59,7 @@ RetainingWallWindow::RetainingWallWindow(QWidget* parent)
     ui_->Picture1->setFocus();
     setWindowIcon(QIcon(kIcon));
 
-    // No maximise button; the window keeps the design's size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    statusBar()->setSizeGripEnabled(false);
+    walls::gui::KeepDesignSize(this);
 
     // The road-load list: a text field with a list. Only a pick in the list
     // chooses a class. The text field completes nothing, and neither Return

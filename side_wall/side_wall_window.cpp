@@ -3,8 +3,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
-#include <QStatusBar>
 
 #include <algorithm>
 #include <initializer_list>
@@ -64,11 +62,7 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     ui_->Picture1->setFocus();
     setWindowIcon(QIcon(kIcon));
 
-    // No maximise button; the window keeps the design's size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    statusBar()->setSizeGripEnabled(false);
+    walls::gui::KeepDesignSize(this);
 
     connect(ui_->Option1, &QRadioButton::clicked, this, &SideWallWindow::EnableCivilDefenceInputs);
     connect(ui_->Option2, &QRadioButton::clicked, this, &SideWallWindow::DisableCivilDefenceInputs);

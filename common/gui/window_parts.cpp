@@ -2,8 +2,11 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QSvgRenderer>
 
 namespace walls::gui {
@@ -27,6 +30,13 @@ void ShowDiagram(QLabel* picture, const QString& svgPath) {
     }
     const QSize inside = picture->contentsRect().size().boundedTo(size);
     picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), inside * ratio)));
+}
+
+void KeepDesignSize(QMainWindow* window) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window->statusBar()->setSizeGripEnabled(false);
 }
 
 }  // namespace walls::gui
