@@ -90,9 +90,9 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     const double Ate1 = c1.Ate, Ate2 = c2.Ate, Ate3 = c3.Ate;
     const bool anyAtFloor = c1.atFloor || c2.atFloor || c3.atFloor;
 
-    // Numbers the report forms itself: effective depths and characteristic moments.
+    // The effective depths, as the report forms them, and the characteristic moments.
     const double ho1 = d1 - 50, ho2 = d2 - 50, ho3 = d3 - 50;
-    const double Mk1 = Mc / 1.2, Mk2 = Mb / 1.2, Mk3 = Ma / 1.2;
+    const double Mk1 = r.storeys[0].Mk, Mk2 = r.storeys[1].Mk, Mk3 = r.storeys[2].Mk;
 
     // Texts of the values that more than one line prints, each formed once;
     // the suffix names the number form ({G}, {F0}, {F2}, {F4}).
@@ -102,8 +102,9 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     const std::string fcG = G(in.fc), fyG = G(in.fy), ftkG = G(in.ftk);
     const std::string MCF2 = F2(MC), MBF2 = F2(MB), MAF2 = F2(MA);
     const std::string McF0 = F0(Mc), MbF0 = F0(Mb), MaF0 = F0(Ma);
-    const std::string McRedistributedF0 = F0(0.8 * Mc), MbRedistributedF0 = F0(0.8 * Mb),
-                      MaRedistributedF0 = F0(0.8 * Ma);
+    const std::string McRedistributedF0 = F0(r.supports.McRedistributed),
+                      MbRedistributedF0 = F0(r.supports.MbRedistributed),
+                      MaRedistributedF0 = F0(r.supports.MaRedistributed);
     const std::string ho1G = G(ho1), ho2G = G(ho2), ho3G = G(ho3);
     const std::string xcF2 = F2(xc), xbF2 = F2(xb), xaF2 = F2(xa);
     const std::string Mk1F0 = F0(Mk1), Mk2F0 = F0(Mk2), Mk3F0 = F0(Mk3);
@@ -153,9 +154,9 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     report.SetLine(38, Line(Blanks(9), "支座调幅0.8后                 Mc=", McRedistributedF0, "kN.m           Mb=", MbRedistributedF0, "kN.m             Ma=", MaRedistributedF0, "kN.m"));
     report.SetLine(39, Line(Blanks(9), "根据规范公式7.1.4：   ξb=0.8÷{1+", fyG, "÷[20000×(0.0033-<", G(in.C), "-50>×10\uE033)]}=", F4(xiB)));
     report.SetLine(40, Line(Blanks(9), "根据规范公式7.2.1-1：受压区高度x=ho-(ho\uE010-2*M/α1/fc/b)\uE029"));
-    report.SetLine(41, Line(Blanks(28), "xc=", ho1G, "-(", Blanks(1), ho1G, "\uE010- 2×", McRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xcF2, "mm<ξb×ho=", F2(xiB * ho1), "mm"));
-    report.SetLine(42, Line(Blanks(28), "xb=", ho2G, "-(", Blanks(1), ho2G, "\uE010- 2×", MbRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xbF2, "mm<ξb×ho=", F2(xiB * ho2), "mm"));
-    report.SetLine(43, Line(Blanks(28), "xa=", ho3G, "-(", Blanks(1), ho3G, "\uE010- 2×", MaRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xaF2, "mm<ξb×ho=", F2(xiB * ho3), "mm"));
+    report.SetLine(41, Line(Blanks(28), "xc=", ho1G, "-(", Blanks(1), ho1G, "\uE010- 2×", McRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xcF2, "mm<ξb×ho=", F2(r.design.supports[0].xiBho), "mm"));
+    report.SetLine(42, Line(Blanks(28), "xb=", ho2G, "-(", Blanks(1), ho2G, "\uE010- 2×", MbRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xbF2, "mm<ξb×ho=", F2(r.design.supports[1].xiBho), "mm"));
+    report.SetLine(43, Line(Blanks(28), "xa=", ho3G, "-(", Blanks(1), ho3G, "\uE010- 2×", MaRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xaF2, "mm<ξb×ho=", F2(r.design.supports[2].xiBho), "mm"));
     report.SetLine(44, Line(Blanks(9), "根据规范公式7.2.1-2：纵向受拉钢筋 As=α1×fc×b×x/fy"));
     report.SetLine(45, Line(Blanks(28), "Asc=1×", fcG, "×1000×", xcF2, "/", fyG, "=", F0(Asc), "mm\uE010"));
     report.SetLine(46, Line(Blanks(28), "Asb=1×", fcG, "×1000×", xbF2, "/", fyG, "=", F0(Asb), "mm\uE010"));
