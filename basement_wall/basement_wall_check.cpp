@@ -58,6 +58,13 @@ constexpr BarGradeRow BarGradeTable[] = {
     {3, 200000},
 };
 
+// numerator / denominator held in single precision: a zero divisor stops with
+// zeroReason, a quotient beyond the range of a float with overflowReason.
+float SingleQuotient(double numerator, double denominator, std::string_view zeroReason,
+                     std::string_view overflowReason) {
+    return CheckedSingle(CheckedDivide(numerator, denominator, zeroReason, overflowReason), overflowReason);
+}
+
 }  // namespace
 
 // --- "强度计算" ---------------------------------------------------------------
@@ -139,9 +146,8 @@ double CompressionZoneDepth(float ho, float M, float fc, std::string_view sectio
 
 float RequiredSteelArea(float fc, float x, float fy) {
     const double fcD = fc, xD = x, fyD = fy;
-    return CheckedSingle(CheckedDivide(fcD * 1000 * xD, fyD, "钢筋抗拉强度fy为0，无法计算钢筋面积",
-                                       "计算钢筋面积超出数值范围"),
-                         "计算钢筋面积超出数值范围");
+    return SingleQuotient(fcD * 1000 * xD, fyD, "钢筋抗拉强度fy为0，无法计算钢筋面积",
+                                       "计算钢筋面积超出数值范围");
 }
 
 SectionDesign DesignSections(walls::Form& form, const StrengthInput& in, const DesignMoments& m) {
@@ -218,28 +224,24 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
 
     // 3. ProvidedSteelArea.
     r.s = ReadDouble(form, "Text25", "钢筋间距超出数值范围");
-    r.As = CheckedSingle(CheckedDivide(static_cast<double>(r.a) * 1000, r.s, "钢筋间距为0，无法计算钢筋面积",
-                                       "钢筋面积超出数值范围"),
-                         "钢筋面积超出数值范围");
+    r.As = SingleQuotient(static_cast<double>(r.a) * 1000, r.s, "钢筋间距为0，无法计算钢筋面积",
+                                       "钢筋面积超出数值范围");
     form.SetText("Text14", GeneralNumberText(r.As));
     const double As = r.As;
 
     // 4. EffectiveReinforcementRatio, with its floor of 0.01.
-    r.rhoTe = CheckedSingle(CheckedDivide(As, 500 * h, "墙厚为0，无法计算有效配筋率ρte", "有效配筋率ρte超出数值范围"),
-                            "有效配筋率ρte超出数值范围");
+    r.rhoTe = SingleQuotient(As, 500 * h, "墙厚为0，无法计算有效配筋率ρte", "有效配筋率ρte超出数值范围");
     if (0.01f > r.rhoTe) r.rhoTe = 0.01f;
     form.SetText("Text26", FixedDecimals(r.rhoTe, 6));
     const double rhoTe = r.rhoTe;
 
     // 5. SteelStress, Mk in N·mm.
     const char* zeroStressDivisor = ho == 0 ? "有效高度ho为0，无法计算钢筋应力σsk" : "钢筋面积为0，无法计算钢筋应力σsk";
-    r.sigmaSk = CheckedSingle(CheckedDivide(Mk * 1e6, 0.87 * ho * As, zeroStressDivisor, "钢筋应力σsk超出数值范围"),
-                              "钢筋应力σsk超出数值范围");
+    r.sigmaSk = SingleQuotient(Mk * 1e6, 0.87 * ho * As, zeroStressDivisor, "钢筋应力σsk超出数值范围");
     const double sigmaSk = r.sigmaSk;
 
     // 6. Reinforcement ratio, %.
-    r.rho = CheckedSingle(CheckedDivide(100 * As, 1000 * ho, "有效高度ho为0，无法计算配筋率", "配筋率超出数值范围"),
-                          "配筋率超出数值范围");
+    r.rho = SingleQuotient(100 * As, 1000 * ho, "有效高度ho为0，无法计算配筋率", "配筋率超出数值范围");
     form.SetText("Text16", FixedDecimals(r.rho, 4));
 
     // 7. ftk by the concrete grade.
@@ -261,10 +263,9 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
     const double Es = r.Es;
 
     // 10. MaxCrackWidth: αcr = 2.1, 1.9·c = 95 mm.
-    r.omegaMax = CheckedSingle(CheckedDivide((0.08 * deq / rhoTe + 95) * (2.1 * psi * sigmaSk), Es,
+    r.omegaMax = SingleQuotient((0.08 * deq / rhoTe + 95) * (2.1 * psi * sigmaSk), Es,
                                              "钢筋级别不是1、2或3，弹性模量Es为0，无法计算裂缝宽度",
-                                             "裂缝宽度超出数值范围"),
-                               "裂缝宽度超出数值范围");
+                                             "裂缝宽度超出数值范围");
     form.SetText("Text15", FixedDecimals(r.omegaMax, 4));
 
     // 11. The verdict on the width as its box shows it.

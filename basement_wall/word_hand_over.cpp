@@ -72,20 +72,17 @@ QByteArray FlatTextDocument(QStringView text) {
     // paragraph, as a new document holds.
     const QList<uint> characters = text.toUcs4();
     std::u32string line;
-    bool open = true;
     for (qsizetype i = 0; i < characters.size(); ++i) {
         const char32_t c = characters[i];
         if (c == U'\r' || c == U'\n') {
             if (c == U'\r' && i + 1 < characters.size() && characters[i + 1] == U'\n') ++i;
             AppendParagraph(xml, line);
             line.clear();
-            open = false;
             continue;
         }
         line.push_back(c);
-        open = true;
     }
-    if (open) AppendParagraph(xml, line);
+    if (!line.empty() || characters.isEmpty()) AppendParagraph(xml, line);
     xml += QStringLiteral(
         "</office:text>\n"
         "</office:body>\n"
