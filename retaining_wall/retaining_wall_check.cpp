@@ -16,6 +16,7 @@ namespace retaining_wall {
 namespace {
 
 using walls::CalculationStopped;
+using walls::CheckedDivide;
 using walls::CheckedFinite;
 
 [[noreturn]] void Stop(std::string_view reason) { throw CalculationStopped(std::string(reason)); }
@@ -114,8 +115,8 @@ RoadLoadCaseValues RoadLoadCases(int loadClass, double H1, double A1, double R, 
 
     NonZero(R, "填料容重R为0，无法计算换算土层厚度");
     constexpr const char* heightOverflow = "换算土层厚度h0超出数值范围";
-    v.h01 = CheckedFinite(v.G1 / R / NonZero(v.Lb1, "汽车荷载分布长度为0，无法计算换算土层厚度"), heightOverflow);
-    v.h02 = CheckedFinite(v.G2 / R / NonZero(v.Lb2, "挂车荷载分布长度为0，无法计算换算土层厚度"), heightOverflow);
+    v.h01 = CheckedDivide(v.G1 / R, v.Lb1, "汽车荷载分布长度为0，无法计算换算土层厚度", heightOverflow);
+    v.h02 = CheckedDivide(v.G2 / R, v.Lb2, "挂车荷载分布长度为0，无法计算换算土层厚度", heightOverflow);
 
     // The truck strip starts at the back edge of the wall top when there is no
     // embankment above it.
@@ -163,7 +164,7 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
     constexpr const char* zeroK1 = "系数K1为0，无法计算土压力作用点";
     if (t.reachesLoad) {
         // 5. The plane cuts through the load strip.
-        t.h1 = CheckedFinite(d / NonZero(tanTheta + tanAlpha, zeroTanSum), WedgeOverflow);
+        t.h1 = CheckedDivide(d, tanTheta + tanAlpha, zeroTanSum, WedgeOverflow);
         t.h3 = CheckedFinite((C1 - A1 * tanTheta) / (tanTheta + tanAlpha), WedgeOverflow);
         t.h4 = CheckedFinite(H1 - t.h1 - t.h3, WedgeOverflow);
         t.K = CheckedFinite(
@@ -179,7 +180,7 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
     } else {
         // 6. The plane stays short of the load strip; θ stays the one found
         // with the load terms in A.
-        t.h3 = CheckedFinite((C1 - A1 * tanTheta) / NonZero(tanTheta + tanAlpha, zeroTanSum), WedgeOverflow);
+        t.h3 = CheckedDivide(C1 - A1 * tanTheta, tanTheta + tanAlpha, zeroTanSum, WedgeOverflow);
         t.K = CheckedFinite(
             std::cos(t.theta + phi) * (tanTheta + tanAlpha) / NonZero(std::sin(t.theta + psi), zeroSin),
             WedgeOverflow);
@@ -199,9 +200,8 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
 
 double SlidingCheck(double W, double alpha0, double alpha, double delta, double FF, double E) {
     const double denominator = E * std::cos(alpha + delta + alpha0) - W * std::sin(alpha0);
-    NonZero(denominator, "抗滑移稳定系数的分母为0，无法计算Kc");
-    return CheckedFinite((W * std::cos(alpha0) + E * std::sin(alpha + delta + alpha0)) * FF / denominator,
-                         "抗滑移稳定系数Kc超出数值范围");
+    return CheckedDivide((W * std::cos(alpha0) + E * std::sin(alpha + delta + alpha0)) * FF, denominator,
+                         "抗滑移稳定系数的分母为0，无法计算Kc", "抗滑移稳定系数Kc超出数值范围");
 }
 
 double OverturningCheck(const WeightMoments& m, double EX, double EY, double Zx, double a) {
@@ -224,8 +224,7 @@ BasePressure BasePressureCheck(double B2, double W, double sumM, double EX, doub
     } else {
         // Outside it: a triangle over three times the distance to the toe.
         p.sigmaMin = 0;
-        NonZero(B2 / 2 - p.e, "合力作用于墙趾，无法计算基底应力");
-        p.sigmaMax = CheckedFinite(2 * (W + EY) / 3 / (B2 / 2 - p.e), overflow);
+        p.sigmaMax = CheckedDivide(2 * (W + EY) / 3, B2 / 2 - p.e, "合力作用于墙趾，无法计算基底应力", overflow);
     }
     return p;
 }
