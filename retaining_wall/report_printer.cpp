@@ -7,9 +7,11 @@
 #include <QPrinter>
 #include <QRectF>
 
+#include "report_font.h"
+
 namespace retaining_wall {
 
-QString PrintFontFamily() { return QStringLiteral("Noto Sans Mono CJK SC"); }
+QString PrintFontFamily() { return walls::gui::DesignFontStandIn(); }
 
 QString PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
     // The copies are drawn here, one after another; the printer must not
@@ -53,18 +55,13 @@ QString PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
     return {};
 }
 
-PrintOutcome PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines) {
-    PrintOutcome outcome;
+QString PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines) {
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) {
-        outcome.cancelled = true;
-        return outcome;
-    }
+    if (dialog.exec() != QDialog::Accepted) return {};  // cancelled: nothing is printed
     // The dialog leaves the number of copies that the engineer chose in the
     // printer's own count.
     const int copies = printer.copyCount();
-    outcome.failure = PrintCopies(printer, buildLines(), copies);
-    return outcome;
+    return PrintCopies(printer, buildLines(), copies);
 }
 
 }  // namespace retaining_wall

@@ -26,16 +26,12 @@ constexpr double kPrintPointSize = 9.0;
 // text when everything was printed, else the reason for the engineer.
 QString PrintCopies(QPrinter& printer, const QStringList& lines, int copies);
 
-// What came of "打印".
-struct PrintOutcome {
-    bool cancelled = false;  // the engineer cancelled the dialog: nothing was printed
-    QString failure;         // empty, or why the print did not go through
-};
-
 // Shows the print dialog for the printer over the parent and waits. On
 // confirmation takes the number of copies that the dialog set and prints
 // them with PrintCopies; the lines are built only then, from what the
-// window holds at that moment.
-PrintOutcome PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines);
+// window holds at that moment. Returns an empty text when the copies were
+// printed or the engineer cancelled the dialog, else the reason for the
+// engineer.
+QString PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines);
 
 }  // namespace retaining_wall

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "calculation_report.h"
 #include "number_text.h"
 
 namespace retaining_wall {
@@ -124,7 +125,7 @@ walls::CalculationReport FormatStabilityReport(const StabilityRunState& s, std::
     const auto F = ReportThreeDecimalText;
 
     walls::CalculationReport report(ReportLineCount);
-    report.SetLine(1, std::string(19, ' ') + "Brandock");
+    report.SetLine(1, walls::ReportLine({walls::Blanks(19), "Brandock"}));
     report.SetLine(2, "墙面高度（m）H＝" + P(s.H) + Gap + "墙背坡度1：N＝" + P(s.N) + Gap + "墙面坡度1：M＝" + P(s.M) +
                           Gap + "墙顶宽度（m）B1＝" + P(s.B1) + Gap);
     report.SetLine(3, "墙趾宽度（m）T1＝" + P(s.T1) + Gap + "墙趾宽度（m）T2＝" + P(s.T2) + Gap + "墙趾高度（m）hd＝" +
@@ -150,8 +151,8 @@ walls::CalculationReport FormatStabilityReport(const StabilityRunState& s, std::
 std::vector<std::string> PrintedReportLines(const walls::CalculationReport& report) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(report.SlotCount()));
-    lines.push_back(std::string(16, ' ') + "Brandock");
-    for (int slot = 2; slot <= report.SlotCount(); ++slot) lines.push_back(std::string(Gap) + report.Line(slot));
+    lines.push_back(walls::ReportLine({walls::Blanks(16), "Brandock"}));
+    for (int slot = 2; slot <= report.SlotCount(); ++slot) lines.push_back(walls::ReportLine({walls::Blanks(2), report.Line(slot)}));
     return lines;
 }
 

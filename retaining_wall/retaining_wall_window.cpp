@@ -103,6 +103,11 @@ void RetainingWallWindow::RunCheck() {
     });
 }
 
+walls::CalculationReport RetainingWallWindow::CurrentReport() const {
+    // The run state as it stands, with the road-load text the list shows now.
+    return retaining_wall::FormatStabilityReport(runState_, ui_->cbohz->currentText().toStdString());
+}
+
 void RetainingWallWindow::SaveReport() {
     statusBar()->clearMessage();
     if (reportFileName_.isEmpty()) {
@@ -114,25 +119,19 @@ void RetainingWallWindow::SaveReport() {
         if (chosen.isEmpty()) return;  // cancelled: nothing is written
         reportFileName_ = chosen;
     }
-    const walls::CalculationReport report =
-            retaining_wall::FormatStabilityReport(runState_, ui_->cbohz->currentText().toStdString());
     const retaining_wall::ReportFileResult saved =
-            retaining_wall::AppendReportFile(QFile::encodeName(reportFileName_).toStdString(), report);
+            retaining_wall::AppendReportFile(QFile::encodeName(reportFileName_).toStdString(), CurrentReport());
     if (!saved.ok) statusBar()->showMessage(FromUtf8(saved.reason));
 }
 
 void RetainingWallWindow::PrintReport() {
     statusBar()->clearMessage();
-    const retaining_wall::PrintOutcome outcome = retaining_wall::PrintReport(this, *printer_, [this] {
+    const QString failure = retaining_wall::PrintReport(this, *printer_, [this] {
         QStringList lines;
-        const walls::CalculationReport report =
-                retaining_wall::FormatStabilityReport(runState_, ui_->cbohz->currentText().toStdString());
-        for (const std::string& line : retaining_wall::PrintedReportLines(report)) {
-            lines.append(FromUtf8(line));
-        }
+        for (const std::string& line : retaining_wall::PrintedReportLines(CurrentReport())) lines.append(FromUtf8(line));
         return lines;
     });
-    if (!outcome.failure.isEmpty()) statusBar()->showMessage(outcome.failure);
+    if (!failure.isEmpty()) statusBar()->showMessage(failure);
 }
 
 void RetainingWallWindow::ShowInstructions() {

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "calculation_report.h"
 #include "instructions_window.h"
 #include "retaining_wall_check.h"
 
@@ -58,6 +59,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The 12 lines of a save or a printout at this moment.
+    walls::CalculationReport CurrentReport() const;
+
     std::unique_ptr<Ui::Form1> ui_;
     std::unique_ptr<QPrinter> printer_;
     int loadClass_ = 0;
