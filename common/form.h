@@ -19,6 +19,16 @@ public:
     virtual void SetText(std::string_view name, std::string_view text) = 0;
     // Whether an option button or check box is selected.
     virtual bool IsSelected(std::string_view name) const = 0;
+
+    // A message for the engineer that does not stop the handler (an
+    // over-reinforced section, the checks a failing wall does not pass). The
+    // last one stands; the window shows it in its status line when the
+    // handler returns, and the next command clears it.
+    void Notify(std::string_view message) { notice_.assign(message); }
+    const std::string& Notice() const { return notice_; }
+
+private:
+    std::string notice_;
 };
 
 // A Form over texts in memory, for tests and benchmarks. It records the names
