@@ -5,15 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "form.h"
 #include "number_text.h"
 
 namespace walls {
 
-namespace {
+void Stop(std::string_view reason) { throw CalculationStopped(std::string(reason)); }
 
-[[noreturn]] void Stop(std::string_view reason) { throw CalculationStopped(std::string(reason)); }
+double CheckedNonZero(double divisor, std::string_view reason) {
+    if (divisor == 0.0) Stop(reason);
+    return divisor;
+}
 
-}  // namespace
+double ReadFinite(const Form& form, std::string_view box, std::string_view reason) {
+    return CheckedFinite(LenientNumber(form.Text(box)), reason);
+}
 
 double CheckedDivide(double numerator, double denominator, std::string_view reason) {
     if (denominator == 0.0) Stop(reason);

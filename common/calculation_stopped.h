@@ -10,12 +10,25 @@
 
 namespace walls {
 
+class Form;
+
 class CalculationStopped : public std::runtime_error {
 public:
     explicit CalculationStopped(const std::string& reason) : std::runtime_error(reason) {}
     // The reason in UTF-8, for example "层高L2为0，无法计算线刚度".
     std::string Reason() const { return what(); }
 };
+
+// Ends the calculation here with the reason.
+[[noreturn]] void Stop(std::string_view reason);
+
+// The divisor itself; stops with the reason when it is 0, for a formula that
+// cannot take a zero divisor.
+double CheckedNonZero(double divisor, std::string_view reason);
+
+// The box read with LenientNumber; stops with the reason when the number is
+// too large for a double.
+double ReadFinite(const Form& form, std::string_view box, std::string_view reason);
 
 // numerator / denominator; stops with the reason when the denominator is 0
 // or the quotient is not finite.

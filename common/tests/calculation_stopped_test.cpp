@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "form.h"
+
 namespace walls {
 namespace {
 
@@ -29,6 +31,44 @@ TEST(CalculationStopped, IsARuntimeErrorCarryingItsReason) {
         throw CalculationStopped("层高L2为0，无法计算线刚度");
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()), "层高L2为0，无法计算线刚度");
+    }
+}
+
+TEST(Stop, ThrowsCalculationStoppedWithTheReason) {
+    ExpectStop([]() -> double { Stop("墙底坡度N1为0，无法计算墙踵处墙高H1"); },
+               "墙底坡度N1为0，无法计算墙踵处墙高H1", "Stop");
+}
+
+TEST(CheckedNonZero, StopsOnZeroOfEitherSign) {
+    for (const double divisor : {0.0, -0.0}) {
+        ExpectStop([&] { return CheckedNonZero(divisor, "基底宽度B2为0，无法计算基底应力"); },
+                   "基底宽度B2为0，无法计算基底应力", "CheckedNonZero(" + std::to_string(divisor) + ")");
+    }
+}
+
+TEST(CheckedNonZero, GivesTheDivisorOtherwise) {
+    for (const double divisor : {1.0, -0.5, 5e-324, 1e308, kInf}) {
+        EXPECT_EQ(CheckedNonZero(divisor, "unused"), divisor);
+    }
+    // Not a number is not zero: the formula after it decides.
+    EXPECT_TRUE(std::isnan(CheckedNonZero(kNaN, "unused")));
+}
+
+TEST(ReadFinite, ReadsTheBoxWithLenientNumber) {
+    const MapForm form({{"Text1", "18"}, {"Text2", " -2.5kN"}, {"Text3", "abc"}, {"Text4", "1.5E+3"}, {"Text5", ""}});
+    EXPECT_EQ(ReadFinite(form, "Text1", "unused"), 18.0);
+    EXPECT_EQ(ReadFinite(form, "Text2", "unused"), -2.5);
+    EXPECT_EQ(ReadFinite(form, "Text3", "unused"), 0.0);
+    EXPECT_EQ(ReadFinite(form, "Text4", "unused"), 1500.0);
+    EXPECT_EQ(ReadFinite(form, "Text5", "unused"), 0.0);
+}
+
+TEST(ReadFinite, StopsOnANumberTooLargeForADouble) {
+    const std::string manyDigits(400, '9');
+    const MapForm form({{"Text1", "1e309"}, {"Text2", "-1E400"}, {"Text3", manyDigits}});
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        ExpectStop([&] { return ReadFinite(form, box, "容重γ超出数值范围"); }, "容重γ超出数值范围",
+                   std::string("ReadFinite of ") + form.Text(box));
     }
 }
 
