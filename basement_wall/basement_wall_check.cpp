@@ -15,17 +15,12 @@ using walls::CheckedSqrt;
 using walls::FixedDecimals;
 using walls::GeneralNumberText;
 using walls::LenientNumber;
+using walls::ReadFinite;
 
 // A box read with LenientNumber and held in single precision; a number beyond
 // the range of a float stops the command.
 float ReadSingle(const walls::Form& form, std::string_view box, std::string_view reason) {
     return CheckedSingle(LenientNumber(form.Text(box)), reason);
-}
-
-// A box read with LenientNumber in double precision; a number too large for a
-// double stops the command.
-double ReadDouble(const walls::Form& form, std::string_view box, std::string_view reason) {
-    return walls::CheckedFinite(LenientNumber(form.Text(box)), reason);
 }
 
 // The effective depth in mm from the wall thickness h in mm: the depth is
@@ -81,7 +76,7 @@ StrengthInput ReadStrengthInput(const walls::Form& form) {
     in.fy = ReadSingle(form, "Text13", "钢筋抗拉强度fy超出数值范围");
     in.ho = EffectiveDepth(form, "墙厚超出数值范围");
     in.L = CheckedSingle(LenientNumber(form.Text("Text9")) / 1000, "地下室高度超出数值范围");
-    in.C = ReadDouble(form, "Text10", "混凝土强度等级超出数值范围");
+    in.C = ReadFinite(form, "Text10", "混凝土强度等级超出数值范围");
     in.fc = ConcreteDesignStrength(in.C);
     return in;
 }
@@ -219,11 +214,11 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
     const double deq = r.deq, Mk = r.Mk, h = r.h, ho = r.ho;
 
     // 2. One bar, from the diameter read again in double precision.
-    const double d = ReadDouble(form, "Text17", "钢筋直径超出数值范围");
+    const double d = ReadFinite(form, "Text17", "钢筋直径超出数值范围");
     r.a = CheckedSingle(d * d * 3.14159 / 4, "钢筋面积超出数值范围");
 
     // 3. ProvidedSteelArea.
-    r.s = ReadDouble(form, "Text25", "钢筋间距超出数值范围");
+    r.s = ReadFinite(form, "Text25", "钢筋间距超出数值范围");
     r.As = SingleQuotient(static_cast<double>(r.a) * 1000, r.s, "钢筋间距为0，无法计算钢筋面积",
                                        "钢筋面积超出数值范围");
     form.SetText("Text14", GeneralNumberText(r.As));
@@ -245,7 +240,7 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
     form.SetText("Text16", FixedDecimals(r.rho, 4));
 
     // 7. ftk by the concrete grade.
-    r.C = ReadDouble(form, "Text10", "混凝土强度等级超出数值范围");
+    r.C = ReadFinite(form, "Text10", "混凝土强度等级超出数值范围");
     r.ftk = ConcreteTensileStrength(r.C);
     form.SetText("Text28", GeneralNumberText(r.ftk));
     const double ftk = r.ftk;

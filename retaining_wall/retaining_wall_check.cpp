@@ -15,22 +15,11 @@ namespace retaining_wall {
 
 namespace {
 
-using walls::CalculationStopped;
 using walls::CheckedDivide;
 using walls::CheckedFinite;
-
-[[noreturn]] void Stop(std::string_view reason) { throw CalculationStopped(std::string(reason)); }
-
-// A divisor the formula after it cannot take when it is 0.
-double NonZero(double divisor, std::string_view reason) {
-    if (divisor == 0) Stop(reason);
-    return divisor;
-}
-
-// A box read with LenientNumber; a number too large for a double stops the run.
-double ReadNumber(const walls::Form& form, std::string_view box, std::string_view reason) {
-    return CheckedFinite(walls::LenientNumber(form.Text(box)), reason);
-}
+using walls::CheckedNonZero;
+using walls::ReadFinite;
+using walls::Stop;
 
 // A decimal number text ("-12.3456", "1.5E+15", "1E-05") with the picture
 // "###0.000": rounded to three decimals, a value exactly halfway away from
@@ -81,7 +70,7 @@ std::string PictureOfDecimal(std::string_view text) {
 // An angle in degrees read with LenientNumber. One so large that it cannot
 // go to radians and back stops the run while the boxes are read.
 double ReadAngle(const walls::Form& form, std::string_view box, std::string_view reason) {
-    const double degrees = ReadNumber(form, box, reason);
+    const double degrees = ReadFinite(form, box, reason);
     if (!(std::fabs(degrees) <= std::numeric_limits<double>::max() / 180)) Stop(reason);
     return degrees;
 }
@@ -113,7 +102,7 @@ RoadLoadCaseValues RoadLoadCases(int loadClass, double H1, double A1, double R, 
     if (v.Lb1 > L1) v.Lb1 = L1;
     if (v.Lb2 > L1) v.Lb2 = L1;
 
-    NonZero(R, "填料容重R为0，无法计算换算土层厚度");
+    CheckedNonZero(R, "填料容重R为0，无法计算换算土层厚度");
     constexpr const char* heightOverflow = "换算土层厚度h0超出数值范围";
     v.h01 = CheckedDivide(v.G1 / R, v.Lb1, "汽车荷载分布长度为0，无法计算换算土层厚度", heightOverflow);
     v.h02 = CheckedDivide(v.G2 / R, v.Lb2, "挂车荷载分布长度为0，无法计算换算土层厚度", heightOverflow);
@@ -133,14 +122,14 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
 
     EarthThrust t;
     // 1. The wedge's geometry term.
-    NonZero(H1 + A1, "H1+A1为0，无法计算破裂角");
-    NonZero(H1 + A1 + 2 * h0, "H1+A1+2h0为0，无法计算破裂角");
+    CheckedNonZero(H1 + A1, "H1+A1为0，无法计算破裂角");
+    CheckedNonZero(H1 + A1 + 2 * h0, "H1+A1+2h0为0，无法计算破裂角");
     t.A = CheckedFinite((A1 * C1 + 2 * h0 * (C1 + d) - H1 * (H1 + 2 * A1 + 2 * h0) * tanAlpha) / (H1 + A1) /
                             (H1 + A1 + 2 * h0),
                         WedgeOverflow);
 
     // 2.
-    const double tanPhi = NonZero(std::tan(phi), "内摩擦角φ为0，无法计算破裂角");
+    const double tanPhi = CheckedNonZero(std::tan(phi), "内摩擦角φ为0，无法计算破裂角");
     const double tanPsi = std::tan(psi);
     const double radicand = CheckedFinite((1 / tanPhi + tanPsi) * (tanPsi + t.A), WedgeOverflow);
     t.Sq = walls::CheckedSqrt(radicand, "破裂角公式中根号内为负，无法计算破裂角");
@@ -168,12 +157,12 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
         t.h3 = CheckedFinite((C1 - A1 * tanTheta) / (tanTheta + tanAlpha), WedgeOverflow);
         t.h4 = CheckedFinite(H1 - t.h1 - t.h3, WedgeOverflow);
         t.K = CheckedFinite(
-            std::cos(t.theta + phi) * (tanTheta + tanAlpha) / NonZero(std::sin(t.theta + psi), zeroSin),
+            std::cos(t.theta + phi) * (tanTheta + tanAlpha) / CheckedNonZero(std::sin(t.theta + psi), zeroSin),
             WedgeOverflow);
-        NonZero(H1, ZeroH1);
+        CheckedNonZero(H1, ZeroH1);
         t.K1 = CheckedFinite(1 + (2 * A1 / H1) * (1 - t.h3 / 2 / H1) + 2 * h0 * t.h4 / H1 / H1, WedgeOverflow);
         t.E = CheckedFinite(R * H1 * H1 * t.K * t.K1 / 2, WedgeOverflow);
-        NonZero(t.K1, zeroK1);
+        CheckedNonZero(t.K1, zeroK1);
         t.Zy = CheckedFinite(H1 / 3 + (A1 * ((H1 - t.h3) * (H1 - t.h3)) + h0 * t.h4 * (3 * t.h4 - 2 * H1)) / 3 /
                                       H1 / H1 / t.K1,
                              WedgeOverflow);
@@ -182,18 +171,18 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
         // with the load terms in A.
         t.h3 = CheckedDivide(C1 - A1 * tanTheta, tanTheta + tanAlpha, zeroTanSum, WedgeOverflow);
         t.K = CheckedFinite(
-            std::cos(t.theta + phi) * (tanTheta + tanAlpha) / NonZero(std::sin(t.theta + psi), zeroSin),
+            std::cos(t.theta + phi) * (tanTheta + tanAlpha) / CheckedNonZero(std::sin(t.theta + psi), zeroSin),
             WedgeOverflow);
-        NonZero(H1, ZeroH1);
+        CheckedNonZero(H1, ZeroH1);
         t.K1 = CheckedFinite(1 + 2 * A1 * (1 - t.h3 / 2 / H1) / H1, WedgeOverflow);
         t.E = CheckedFinite(R * H1 * H1 * t.K * t.K1 / 2, WedgeOverflow);
-        NonZero(t.K1, zeroK1);
+        CheckedNonZero(t.K1, zeroK1);
         t.Zy = CheckedFinite(H1 / 3 + A1 * ((H1 - t.h3) * (H1 - t.h3)) / 3 / H1 / H1 / t.K1, WedgeOverflow);
     }
 
     // 7. The back face meets the top of the footing B2 − T2 from the toe, and
     // that top lies hd + B2/N1 above the lowest point of the base.
-    NonZero(N1, "基底坡度N1为0，无法计算土压力作用点");
+    CheckedNonZero(N1, "基底坡度N1为0，无法计算土压力作用点");
     t.Zx = CheckedFinite((B2 - T2) - (t.Zy - hd - B2 / N1) * tanAlpha, WedgeOverflow);
     return t;
 }
@@ -205,8 +194,8 @@ double SlidingCheck(double W, double alpha0, double alpha, double delta, double 
 }
 
 double OverturningCheck(const WeightMoments& m, double EX, double EY, double Zx, double a) {
-    NonZero(EX, "水平土压力EX为0，无法计算Ko");
-    NonZero(a, "土压力力臂为0，无法计算Ko");
+    CheckedNonZero(EX, "水平土压力EX为0，无法计算Ko");
+    CheckedNonZero(a, "土压力力臂为0，无法计算Ko");
     return CheckedFinite((m.M1 + m.M2 + m.M3 + m.M4 + m.M5 + EY * Zx) / EX / a, "抗倾覆稳定系数Ko超出数值范围");
 }
 
@@ -214,9 +203,9 @@ BasePressure BasePressureCheck(double B2, double W, double sumM, double EX, doub
                                double a) {
     constexpr const char* overflow = "基底应力超出数值范围";
     BasePressure p;
-    NonZero(W + EY, "墙重与竖向土压力之和为0，无法计算偏心距");
+    CheckedNonZero(W + EY, "墙重与竖向土压力之和为0，无法计算偏心距");
     p.e = CheckedFinite(B2 / 2 - (sumM + EY * Zx - EX * a) / (W + EY), overflow);
-    NonZero(B2, "基底宽度B2为0，无法计算基底应力");
+    CheckedNonZero(B2, "基底宽度B2为0，无法计算基底应力");
     if (p.e <= B2 / 6) {
         // The resultant within the middle third: a trapezoid of pressure.
         p.sigmaMax = CheckedFinite((W + EY) * (1 + 6 * p.e / B2) / B2, overflow);
@@ -254,25 +243,25 @@ StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     // hold their new values. The two angles are typed in degrees but held in
     // radians, so they are stored only in step 2: a stop before it leaves the
     // last run's angles, which the report prints right.
-    st.H = ReadNumber(form, "txth", "墙面高度H超出数值范围");
-    st.N = ReadNumber(form, "txtn", "墙背坡度N超出数值范围");
-    st.M = ReadNumber(form, "txtm", "墙面坡度M超出数值范围");
-    st.B1 = ReadNumber(form, "txtb1", "墙顶宽度B1超出数值范围");
-    st.T1 = ReadNumber(form, "txtt1", "墙趾宽度T1超出数值范围");
-    st.T2 = ReadNumber(form, "txtt2", "墙趾宽度T2超出数值范围");
-    st.hd = ReadNumber(form, "txthd", "墙趾高度hd超出数值范围");
-    st.N1 = ReadNumber(form, "txtn1", "墙底坡度N1超出数值范围");
-    st.FF = ReadNumber(form, "txtff", "摩擦系数FF超出数值范围");
-    st.sigma0 = ReadNumber(form, "txts0", "承载力σo超出数值范围");
-    st.R1 = ReadNumber(form, "txtr1", "砌体容重R1超出数值范围");
-    st.A1 = ReadNumber(form, "txta1", "填土高度A1超出数值范围");
-    st.M0 = ReadNumber(form, "txtm0", "路堤边坡M0超出数值范围");
-    st.BB = ReadNumber(form, "txtbb", "路基宽度BB超出数值范围");
-    st.D1 = ReadNumber(form, "txtd1", "路肩宽度D1超出数值范围");
-    st.R = ReadNumber(form, "txtr", "填料容重R超出数值范围");
+    st.H = ReadFinite(form, "txth", "墙面高度H超出数值范围");
+    st.N = ReadFinite(form, "txtn", "墙背坡度N超出数值范围");
+    st.M = ReadFinite(form, "txtm", "墙面坡度M超出数值范围");
+    st.B1 = ReadFinite(form, "txtb1", "墙顶宽度B1超出数值范围");
+    st.T1 = ReadFinite(form, "txtt1", "墙趾宽度T1超出数值范围");
+    st.T2 = ReadFinite(form, "txtt2", "墙趾宽度T2超出数值范围");
+    st.hd = ReadFinite(form, "txthd", "墙趾高度hd超出数值范围");
+    st.N1 = ReadFinite(form, "txtn1", "墙底坡度N1超出数值范围");
+    st.FF = ReadFinite(form, "txtff", "摩擦系数FF超出数值范围");
+    st.sigma0 = ReadFinite(form, "txts0", "承载力σo超出数值范围");
+    st.R1 = ReadFinite(form, "txtr1", "砌体容重R1超出数值范围");
+    st.A1 = ReadFinite(form, "txta1", "填土高度A1超出数值范围");
+    st.M0 = ReadFinite(form, "txtm0", "路堤边坡M0超出数值范围");
+    st.BB = ReadFinite(form, "txtbb", "路基宽度BB超出数值范围");
+    st.D1 = ReadFinite(form, "txtd1", "路肩宽度D1超出数值范围");
+    st.R = ReadFinite(form, "txtr", "填料容重R超出数值范围");
     const double phiDegrees = ReadAngle(form, "txtfa", "内摩擦角φ超出数值范围");
     const double deltaDegrees = ReadAngle(form, "txtdt", "外摩擦角δ超出数值范围");
-    st.L1 = ReadNumber(form, "txtl1", "挡墙长度L1超出数值范围");
+    st.L1 = ReadFinite(form, "txtl1", "挡墙长度L1超出数值范围");
 
     // 2. Degrees to radians.
     st.phi = phiDegrees * Pi / 180;
@@ -288,7 +277,7 @@ StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     const double alpha = run.alpha, C1 = run.C1;
     run.B2 = CheckedFinite(H * (M + N) + T1 + T2 + B1, "基底宽度B2超出数值范围");
     const double B2 = run.B2;
-    run.H1 = CheckedFinite(H + hd + B2 / NonZero(N1, "墙底坡度N1为0，无法计算墙踵处墙高H1"),
+    run.H1 = CheckedFinite(H + hd + B2 / CheckedNonZero(N1, "墙底坡度N1为0，无法计算墙踵处墙高H1"),
                            "墙踵处墙高H1超出数值范围");
     const double H1 = run.H1;
 

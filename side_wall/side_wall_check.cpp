@@ -19,12 +19,7 @@ using walls::CheckedSingle;
 using walls::CheckedSqrt;
 using walls::FixedDecimals;
 using walls::GeneralNumberText;
-
-// A box read with LenientNumber. A number too large for a double cannot take
-// part in the calculation: the press stops on it.
-double ReadNumber(const walls::Form& form, std::string_view box, std::string_view reason) {
-    return CheckedFinite(walls::LenientNumber(form.Text(box)), reason);
-}
+using walls::ReadFinite;
 
 constexpr double Es = 200000;  // steel modulus, N/mm²
 
@@ -465,24 +460,24 @@ SideWallResults CalculateSideWall(walls::Form& form) {
     auto& st = in.storeys;
 
     // 1. Soil and basement geometry.
-    in.gamma = ReadNumber(form, "Text1", "容重γ超出数值范围");
-    in.gammaPrime = ReadNumber(form, "Text2", "浮容重γ`超出数值范围");
-    in.Ko = ReadNumber(form, "Text3", "土侧压力系数Ko超出数值范围");
-    in.Lo = ReadNumber(form, "Text4", "覆土层厚Lo超出数值范围");
-    st[0].L = ReadNumber(form, "Text5", "层高L1超出数值范围");
-    st[1].L = ReadNumber(form, "Text6", "层高L2超出数值范围");
-    st[2].L = ReadNumber(form, "Text7", "层高L3超出数值范围");
-    st[0].d = ReadNumber(form, "Text8", "侧壁厚度d1超出数值范围");
-    st[1].d = ReadNumber(form, "Text9", "侧壁厚度d2超出数值范围");
-    st[2].d = ReadNumber(form, "Text10", "侧壁厚度d3超出数值范围");
-    in.H1 = ReadNumber(form, "Text11", "地下水位深度H1超出数值范围");
+    in.gamma = ReadFinite(form, "Text1", "容重γ超出数值范围");
+    in.gammaPrime = ReadFinite(form, "Text2", "浮容重γ`超出数值范围");
+    in.Ko = ReadFinite(form, "Text3", "土侧压力系数Ko超出数值范围");
+    in.Lo = ReadFinite(form, "Text4", "覆土层厚Lo超出数值范围");
+    st[0].L = ReadFinite(form, "Text5", "层高L1超出数值范围");
+    st[1].L = ReadFinite(form, "Text6", "层高L2超出数值范围");
+    st[2].L = ReadFinite(form, "Text7", "层高L3超出数值范围");
+    st[0].d = ReadFinite(form, "Text8", "侧壁厚度d1超出数值范围");
+    st[1].d = ReadFinite(form, "Text9", "侧壁厚度d2超出数值范围");
+    st[2].d = ReadFinite(form, "Text10", "侧壁厚度d3超出数值范围");
+    in.H1 = ReadFinite(form, "Text11", "地下水位深度H1超出数值范围");
 
     // 2. The height below the water table, shown at once.
     in.H2 = CheckedFinite(in.Lo + st[0].L + st[1].L + st[2].L - in.H1, "H2超出数值范围");
     form.SetText("Text12", GeneralNumberText(in.H2));
 
     // 3. Surcharge, bars and steel.
-    in.p = ReadNumber(form, "Text13", "地面堆载p超出数值范围");
+    in.p = ReadFinite(form, "Text13", "地面堆载p超出数值范围");
     for (int k = 0; k < 3; ++k) {
         st[k].diameterText = form.Text(Storeys[k].diameterBox);
         st[k].barDiameter = CheckedFinite(walls::LenientNumber(st[k].diameterText), Storeys[k].diameterOverflow);
@@ -492,7 +487,7 @@ SideWallResults CalculateSideWall(walls::Form& form) {
         st[k].spacingText = form.Text(Storeys[k].spacingBox);
         st[k].barSpacing = CheckedFinite(walls::LenientNumber(st[k].spacingText), Storeys[k].spacingOverflow);
     }
-    in.fy = ReadNumber(form, "Text15", "钢筋抗拉强度fy超出数值范围");
+    in.fy = ReadFinite(form, "Text15", "钢筋抗拉强度fy超出数值范围");
 
     // 4. The concrete grade, by its exact number.
     in.gradeText = form.Text("Text14");
@@ -523,7 +518,7 @@ SideWallResults CalculateSideWall(walls::Form& form) {
     if (in.civilDefence) {
         in.nText = form.Text("Text35");
         in.n = walls::LenientNumber(in.nText);
-        in.qe = ReadNumber(form, "Text36", "等效静荷载qe超出数值范围");
+        in.qe = ReadFinite(form, "Text36", "等效静荷载qe超出数值范围");
         r.civil = CivilDefenceCheck(form, in, r.supports, r.design.xiB);
     }
     return r;
