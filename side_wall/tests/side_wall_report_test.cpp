@@ -22,23 +22,23 @@ std::vector<std::string> DefaultCaseLines() {
     return {
         /* 1 */ B(16) + "地 下 室 侧 壁 计 算 书",
         /* 2 */ B(2),
-        /* 3 */ "条件：1、土质参数：容重γ=18kN/mm\uE011，浮容重γ` = 11kN/mm\uE011，静止土压力系数Ko=0.50，"
+        /* 3 */ "条件：1、土质参数：容重γ=18kN/m\uE011，浮容重γ` = 11kN/m\uE011，静止土压力系数Ko=0.50，"
                 "地下水头高度H1=1000mm；(在负一层)",
         /* 4 */ B(6) + "2、地下室参数：覆土层厚Lo=500mm，地下一层层高L1=3500mm，地下二层层高L2=3500mm，"
                 "地下三层层高L3=3200mm；",
-        /* 5 */ B(21) + "地面堆载p=10kN/mm\uE010，侧壁厚度：地下一层d1=350mm；地下二层d2=450mm；地下三层d3=500mm；",
+        /* 5 */ B(21) + "地面堆载p=10kN/m\uE010，侧壁厚度：地下一层d1=350mm；地下二层d2=450mm；地下三层d3=500mm；",
         /* 6 */ B(21) + "临水面保护层为50mm；",
         /* 7 */ B(6) + "3、材料参数：混凝土强度等级为C30，fc=14.3 N/mm\uE010，钢筋抗拉强度为fy=300N/mm\uE010；",
         /* 8 */ "",
         /* 9 */ "计算：1、荷载计算，土压力按静止土压力计算" + B(2) + "[《全国民用建筑工程设计技术措施》2.6.2]",
-        /* 10 */ B(9) + "堆载折算为土压力" + B(3) + "q1=Ko×p=0.50×10=5.00kN/mm\uE010",
-        /* 11 */ B(9) + "地下水位以上土压力 q2=Ko×γ×H1=0.50×18×1000×10\uE017=9.00kN/mm\uE010",
-        /* 12 */ B(9) + "地下水位以下土压力 q3=Ko×γ`×H2=0.50×11×9700×10\uE017=53.35kN/mm\uE010",
-        /* 13 */ B(9) + "水压力" + B(13) + "q4=γw×H2=10×9700×10\uE017=97.00kN/mm\uE010",
-        /* 14 */ B(9) + "qD=q1+Ko×γ×Lo=9.50kN/mm\uE010",
-        /* 15 */ B(9) + "qC=q1+q2+(Ko×γ` +10)×(L1+Lo-H1)=60.50kN/mm\uE010",
-        /* 16 */ B(9) + "qB=q1+q2+(Ko×γ` +10)×(L2+L1+Lo-H1)=114.75kN/mm\uE010",
-        /* 17 */ B(9) + "qA=q1+q2+q3+q4=164.35kN/mm\uE010",
+        /* 10 */ B(9) + "堆载折算为土压力" + B(3) + "q1=Ko×p=0.50×10=5.00kN/m\uE010",
+        /* 11 */ B(9) + "地下水位以上土压力 q2=Ko×γ×H1=0.50×18×1000×10\uE017=9.00kN/m\uE010",
+        /* 12 */ B(9) + "地下水位以下土压力 q3=Ko×γ`×H2=0.50×11×9700×10\uE017=53.35kN/m\uE010",
+        /* 13 */ B(9) + "水压力" + B(13) + "q4=γw×H2=10×9700×10\uE017=97.00kN/m\uE010",
+        /* 14 */ B(9) + "qD=q1+Ko×γ×Lo=9.50kN/m\uE010",
+        /* 15 */ B(9) + "qC=q1+q2+(Ko×γ` +10)×(L1+Lo-H1)=60.50kN/m\uE010",
+        /* 16 */ B(9) + "qB=q1+q2+(Ko×γ` +10)×(L2+L1+Lo-H1)=114.75kN/m\uE010",
+        /* 17 */ B(9) + "qA=q1+q2+q3+q4=164.35kN/m\uE010",
         /* 18 */ B(6) + "2、弯距计算，按多跨梁弯距分配法支座弯距调幅0.8计算，",
         /* 19 */ B(9) + "顶点按铰支座，其余按固支座，按静力计算手册计算",
         /* 20 */ B(9) + "MD=0；" + B(8),
@@ -266,17 +266,17 @@ TEST_F(SideWallReportTest, WaterTableCaseChangesLines3And15And16Only) {
         std::string line3, line15, line16, line17;
         std::vector<std::string> otherCaseTexts;
     };
-    const std::string soil = "条件：1、土质参数：容重γ=18kN/mm\uE011，浮容重γ` = 11kN/mm\uE011，静止土压力系数Ko=0.50，";
+    const std::string soil = "条件：1、土质参数：容重γ=18kN/m\uE011，浮容重γ` = 11kN/m\uE011，静止土压力系数Ko=0.50，";
     const Case cases[] = {
         {"5000", soil + "地下水头高度H1=5000mm；(在负二层)",
-         B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/mm\uE010",
-         B(9) + "qB=q1+q2+(Ko×γ` +10)×(H2-L3)=88.75kN/mm\uE010",
-         B(9) + "qA=q1+q2+q3+q4=138.35kN/mm\uE010",
+         B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/m\uE010",
+         B(9) + "qB=q1+q2+(Ko×γ` +10)×(H2-L3)=88.75kN/m\uE010",
+         B(9) + "qA=q1+q2+q3+q4=138.35kN/m\uE010",
          {"(在负一层)", "(在负三层)", "(L1+Lo-H1)", "(L2+L1+Lo-H1)", "(Lo+L1+L2)"}},
         {"8000", soil + "地下水头高度H1=8000mm；(在负三层)",
-         B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/mm\uE010",
-         B(9) + "qB=q1+Ko×γ×(Lo+L1+L2)+(Ko×γ` +10)×H2=114.35kN/mm\uE010",
-         B(9) + "qA=q1+q2+q3+q4=118.85kN/mm\uE010",
+         B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/m\uE010",
+         B(9) + "qB=q1+Ko×γ×(Lo+L1+L2)+(Ko×γ` +10)×H2=114.35kN/m\uE010",
+         B(9) + "qA=q1+q2+q3+q4=118.85kN/m\uE010",
          {"(在负一层)", "(在负二层)", "(L1+Lo-H1)", "(L2+L1+Lo-H1)", "(H2-L3)"}},
     };
     for (const Case& c : cases) {
@@ -347,6 +347,51 @@ TEST_F(SideWallReportTest, BarTextsAreQuotedAsTypedAndTheDiameterPrintedAsANumbe
     report = Press();
     EXPECT_EQ(report.Line(53), B(21) + "负三层\uE001" "12.3@100钢筋面积As3=1,188mm\uE010");
     EXPECT_EQ(report.Line(75), B(21) + "负三层：ωmax3=2.1×0.6268×276×(1.9×50+0.08×12.3/0.01)/200000=0.35mm");
+}
+
+TEST_F(SideWallReportTest, UnitWeightsAndPressuresAreInKilonewtonsPerMetre) {
+    // Lines 3 and 5 and the load lines 10 to 17 print unit weights in kN/m³
+    // and pressures in kN/m², whatever the water-table case; the strengths of
+    // lines 7 and 65 to 67 stay in N/mm² and the civil-air-defence load of
+    // line 77 in kN/m², as they were.
+    const std::string perCubicMetre = "kN/m\uE011", perSquareMetre = "kN/m\uE010";
+    const std::string strength = "N/mm\uE010";
+    struct Case {
+        const char* H1;
+        bool civil;
+    };
+    for (const Case& c : {Case{"1000", false}, Case{"5000", false}, Case{"8000", true}}) {
+        SCOPED_TRACE(std::string("H1 = ") + c.H1);
+        form = SideWallDesignForm();
+        form.SetText("Text11", c.H1);
+        if (c.civil) SelectCivilDefence("3");
+        const walls::CalculationReport report = Press();
+        // line, the unit, how often the line prints it
+        const struct {
+            int line;
+            const std::string& unit;
+            std::size_t count;
+        } units[] = {
+            {3, perCubicMetre, 2}, {5, perSquareMetre, 1}, {10, perSquareMetre, 1}, {11, perSquareMetre, 1},
+            {12, perSquareMetre, 1}, {13, perSquareMetre, 1}, {14, perSquareMetre, 1}, {15, perSquareMetre, 1},
+            {16, perSquareMetre, 1}, {17, perSquareMetre, 1}, {7, strength, 2}, {65, strength, 1},
+            {66, strength, 1}, {67, strength, 1},
+        };
+        for (const auto& u : units) {
+            const std::string line = report.Line(u.line);
+            std::size_t count = 0;
+            for (std::size_t at = line.find(u.unit); at != std::string::npos; at = line.find(u.unit, at + 1)) ++count;
+            EXPECT_EQ(count, u.count) << "line " << u.line << ": " << line;
+        }
+        EXPECT_EQ(report.Joined().find("kN/mm"), std::string::npos);
+        if (c.civil) {
+            EXPECT_TRUE(report.Line(77).ends_with("qe=30" + perSquareMetre));
+        }
+    }
+    // The loads of the defaults, character for character.
+    form = SideWallDesignForm();
+    ExpectLines(Press(), 10, {B(9) + "堆载折算为土压力" + B(3) + "q1=Ko×p=0.50×10=5.00kN/m\uE010",
+                              B(9) + "地下水位以上土压力 q2=Ko×γ×H1=0.50×18×1000×10\uE017=9.00kN/m\uE010"});
 }
 
 TEST_F(SideWallReportTest, GradeTextIsQuotedAsTypedAndTheGradeNumberPrintedAsANumber) {

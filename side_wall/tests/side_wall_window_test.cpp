@@ -453,7 +453,7 @@ void SideWallWindowTest::pressShowsTheReportLineByLine() {
     QCOMPARE(lines, expected);
     QCOMPARE(lines[0], QStringLiteral("                地 下 室 侧 壁 计 算 书"));
     QCOMPARE(lines[1], QStringLiteral("  "));
-    QVERIFY(lines[2].startsWith(QStringLiteral("条件：1、土质参数：容重γ=18kN/mm\uE011")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("条件：1、土质参数：容重γ=18kN/m\uE011")));
     QVERIFY(lines[2].endsWith(QStringLiteral("mm；(在负一层)")));
     QVERIFY(!lines[74].isEmpty());
     for (int line = 76; line <= 96; ++line) QVERIFY2(lines[line - 1].isEmpty(), qPrintable(QString::number(line)));
