@@ -470,10 +470,14 @@ SideWallResults CalculateSideWall(walls::Form& form) {
     st[0].d = ReadFinite(form, "Text8", "侧壁厚度d1超出数值范围");
     st[1].d = ReadFinite(form, "Text9", "侧壁厚度d2超出数值范围");
     st[2].d = ReadFinite(form, "Text10", "侧壁厚度d3超出数值范围");
-    in.H1 = ReadFinite(form, "Text11", "地下水位深度H1超出数值范围");
+    in.H1Typed = ReadFinite(form, "Text11", "地下水位深度H1超出数值范围");
 
-    // 2. The height below the water table, shown at once.
-    in.H2 = CheckedFinite(in.Lo + st[0].L + st[1].L + st[2].L - in.H1, "H2超出数值范围");
+    // 2. The height below the water table, shown at once. A water table below
+    // the base counts as at the base: the wall stands dry, H2 = 0.
+    const double baseDepth = CheckedFinite(in.Lo + st[0].L + st[1].L + st[2].L, "H2超出数值范围");
+    in.waterBelowBase = in.H1Typed > baseDepth;
+    in.H1 = in.waterBelowBase ? baseDepth : in.H1Typed;
+    in.H2 = CheckedFinite(baseDepth - in.H1, "H2超出数值范围");
     form.SetText("Text12", GeneralNumberText(in.H2));
 
     // 3. Surcharge, bars and steel.

@@ -28,7 +28,11 @@ struct SideWallInput {
     double Ko = 0;          // (Text3)
     double Lo = 0;          // mm (Text4)
     std::array<StoreyData, 3> storeys;
-    double H1 = 0;          // mm (Text11)
+    double H1Typed = 0;     // mm, the depth of the water table as typed (Text11)
+    // A water table below the base leaves the wall dry: it counts as at the
+    // base, so that no height below it turns the pressures negative.
+    bool waterBelowBase = false;  // H1Typed > Lo + L1 + L2 + L3
+    double H1 = 0;          // mm, the depth the loads take: H1Typed, or the base
     double H2 = 0;          // mm, Lo + L1 + L2 + L3 - H1 (shown in Text12)
     double p = 0;           // kN/m² (Text13)
     double C = 0;           // concrete grade number (Text14, strict)

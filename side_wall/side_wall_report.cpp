@@ -32,7 +32,8 @@ std::string Line(const Pieces&... pieces) {
 }
 
 // The level that holds the water table closes the first conditions line.
-std::string_view WaterLevelText(WaterTableCase waterCase) {
+std::string_view WaterLevelText(const SideWallInput& in, WaterTableCase waterCase) {
+    if (in.waterBelowBase) return "mm；(在底板以下)";
     switch (waterCase) {
         case WaterTableCase::Level1: return "mm；(在负一层)";
         case WaterTableCase::Level2: return "mm；(在负二层)";
@@ -116,7 +117,7 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
 
     report.SetLine(1, Line(Blanks(16), "地 下 室 侧 壁 计 算 书"));
     report.SetLine(2, Line(Blanks(2)));
-    report.SetLine(3, Line("条件：1、土质参数：容重γ=", gammaG, "kN/m\uE011，浮容重γ` =", Blanks(1), gammaPrimeG, "kN/m\uE011，静止土压力系数Ko=", KoF2, "，地下水头高度H1=", H1G, WaterLevelText(r.waterCase)));
+    report.SetLine(3, Line("条件：1、土质参数：容重γ=", gammaG, "kN/m\uE011，浮容重γ` =", Blanks(1), gammaPrimeG, "kN/m\uE011，静止土压力系数Ko=", KoF2, "，地下水头高度H1=", G(in.H1Typed), WaterLevelText(in, r.waterCase)));
     report.SetLine(4, Line(Blanks(6), "2、地下室参数：覆土层厚Lo=", G(in.Lo), "mm，地下一层层高L1=", G(L1), "mm，地下二层层高L2=", G(L2), "mm，地下三层层高L3=", G(L3), "mm；"));
     report.SetLine(5, Line(Blanks(21), "地面堆载p=", pG, "kN/m\uE010，侧壁厚度：地下一层d1=", d1G, "mm；地下二层d2=", d2G, "mm；地下三层d3=", d3G, "mm；"));
     report.SetLine(6, Line(Blanks(21), "临水面保护层为50mm；"));

@@ -213,9 +213,10 @@ TEST(LateralLoadsAndMoments, WaterTableCasesAndTheirBoundaries) {
         // exactly Lo + L1 + L2: case 3 with qB = qA
         {"7500", WaterTableCase::Level3, {{"qB", "122.1"}, {"qA", "122.1"}}},
         {"7499", WaterTableCase::Level2, {{"qB", "72.5065"}}},
-        // below the base: negative H2, q3 and q4 used as they are
+        // below the base: the water counts as at the base, H1 = 10700, so
+        // H2 = 0 and nothing presses below the water table
         {"12000", WaterTableCase::Level3,
-         {{"H2", "-1300"}, {"q3", "-7.15"}, {"q4", "-13"}, {"qB", "52.35"}, {"qA", "92.85"}}},
+         {{"H2", "0"}, {"q2", "96.3"}, {"q3", "0"}, {"q4", "0"}, {"qB", "72.5"}, {"qA", "101.3"}}},
         // within the soil cover
         {"0", WaterTableCase::Level1, {{"q2", "0"}, {"H2", "10700"}}},
     };
@@ -227,6 +228,59 @@ TEST(LateralLoadsAndMoments, WaterTableCasesAndTheirBoundaries) {
         EXPECT_EQ(ChooseWaterTableCase(r.input), row.expectedCase);
         ExpectValues(r, row.values);
     }
+}
+
+// The result boxes of a press, by name.
+const char* const ResultBoxes[] = {"Text12", "Text18", "Text19", "Text22", "Text23", "Text26", "Text27", "Text28",
+                                   "Text29", "Text30", "Text31", "Text32", "Text34", "Text37", "Text38", "Text39",
+                                   "Text40"};
+
+TEST(LateralLoadsAndMoments, AWaterTableBelowTheBaseCountsAsAtTheBase) {
+    // The base lies at Lo + L1 + L2 + L3 = 500 + 3500 + 3500 + 3200 = 10700.
+    // A water table deeper than that leaves the wall dry, as one at the base
+    // does: the loads take H1 = 10700, so H2 = 0 and
+    //   q1 = 0.5·10 = 5, q2 = 0.001·0.5·18·10700 = 96.3, q3 = q4 = 0,
+    //   qD = 5 + 0.001·0.5·18·500 = 9.5, qC = 5 + 0.001·0.5·18·4000 = 41,
+    //   qB = 5 + 0.001·0.5·18·7500 + 0 = 72.5, qA = 5 + 96.3 = 101.3;
+    //   MC = 1.2·(7·9.5 + 8·41)·3.5²/120 = 1.2·394.5·12.25/120 = 48.32625,
+    //   MB = 1.2·[(72.5 - 41)·3.5²/20 + 41·3.5²/12] = 1.2·(19.29375 + 41.8541667) = 73.3775,
+    //   MA = 1.2·[(101.3 - 72.5)·3.2²/20 + 72.5·3.2²/12] = 1.2·(14.7456 + 61.8666667) = 91.93472.
+    // Before, H1 = 20000 gave H2 = -9300, qB = -71.65 and qA = 40.85.
+    const std::vector<Printed> atTheBase = {
+        {"H2", "0"},       {"q1", "5"},         {"q2", "96.3"},      {"q3", "0"},         {"q4", "0"},
+        {"qD", "9.5"},     {"qC", "41"},        {"qB", "72.5"},      {"qA", "101.3"},     {"MC", "48.32625"},
+        {"MB", "73.3775"}, {"MA", "91.93472"},  {"Mc", "55.4470"},   {"Mb", "85.1534"},   {"Ma", "95.3254"}};
+    MapForm base = DesignFormWith({{"Text11", "10700"}}, true);
+    const SideWallResults atBase = RunSideWallCheck(base);
+    EXPECT_FALSE(atBase.input.waterBelowBase);
+    EXPECT_EQ(base.Text("Text12"), "0");
+    ExpectValues(atBase, atTheBase);
+
+    struct {
+        const char* H1;
+        double typed;
+    } rows[] = {{"12000", 12000}, {"20000", 20000}, {"10700.5", 10700.5}, {"1e300", 1e300}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("H1 = ") + row.H1);
+        MapForm form = DesignFormWith({{"Text11", row.H1}}, true);
+        const SideWallResults r = RunSideWallCheck(form);
+        EXPECT_TRUE(r.input.waterBelowBase);
+        EXPECT_EQ(r.input.H1Typed, row.typed);
+        EXPECT_EQ(r.input.H1, 10700);
+        EXPECT_EQ(r.waterCase, WaterTableCase::Level3);
+        ExpectValues(r, atTheBase);
+        // Every result box as with the water at the base.
+        for (const char* box : ResultBoxes) EXPECT_EQ(form.Text(box), base.Text(box)) << box;
+    }
+
+    // Above the base nothing changed: 1 mm of water gives
+    // q3 = 0.001·0.5·11·1 = 0.0055 and q4 = 0.001·10·1 = 0.01.
+    MapForm above = DesignFormWith({{"Text11", "10699"}});
+    const SideWallResults r = RunSideWallCheck(above);
+    EXPECT_FALSE(r.input.waterBelowBase);
+    EXPECT_EQ(r.input.H1, 10699);
+    EXPECT_EQ(above.Text("Text12"), "1");
+    ExpectValues(r, {{"H2", "1"}, {"q3", "0.0055"}, {"q4", "0.01"}});
 }
 
 TEST(LateralLoadsAndMoments, EqualSectionsGiveEqualDistributionFactors) {

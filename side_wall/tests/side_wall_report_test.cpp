@@ -296,6 +296,41 @@ TEST_F(SideWallReportTest, WaterTableCaseChangesLines3And15And16Only) {
     }
 }
 
+TEST_F(SideWallReportTest, WaterBelowTheBaseIsQuotedAsTypedAndLoadedAtTheBase) {
+    // The base lies at 10700: the loads take H1 = 10700 and H2 = 0 (the
+    // values of the check's tests), line 3 quotes the depth typed.
+    const std::string soil = "条件：1、土质参数：容重γ=18kN/m\uE011，浮容重γ` = 11kN/m\uE011，静止土压力系数Ko=0.50，";
+    form.SetText("Text11", "10700");
+    const walls::CalculationReport atBase = Press();
+    EXPECT_EQ(atBase.Line(3), soil + "地下水头高度H1=10700mm；(在负三层)");
+    const std::vector<std::string> loads = {
+        /* 11 */ B(9) + "地下水位以上土压力 q2=Ko×γ×H1=0.50×18×10700×10\uE017=96.30kN/m\uE010",
+        /* 12 */ B(9) + "地下水位以下土压力 q3=Ko×γ`×H2=0.50×11×0×10\uE017=0.00kN/m\uE010",
+        /* 13 */ B(9) + "水压力" + B(13) + "q4=γw×H2=10×0×10\uE017=0.00kN/m\uE010",
+        /* 14 */ B(9) + "qD=q1+Ko×γ×Lo=9.50kN/m\uE010",
+        /* 15 */ B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/m\uE010",
+        /* 16 */ B(9) + "qB=q1+Ko×γ×(Lo+L1+L2)+(Ko×γ` +10)×H2=72.50kN/m\uE010",
+        /* 17 */ B(9) + "qA=q1+q2+q3+q4=101.30kN/m\uE010",
+        /* 18 to 20 as ever */ DefaultCaseLines()[18 - 1], DefaultCaseLines()[19 - 1], DefaultCaseLines()[20 - 1],
+        /* 21 */ B(9) + "MC=1.2×(7×qD+8×qC)×L1\uE010/120=48.33 kN.m ",
+        /* 22 */ B(9) + "MB=1.2×[(qB-qC)×L2\uE010/20+qC×L2\uE010/12]=73.38 kN.m ",
+        /* 23 */ B(9) + "MA=1.2×[(qA-qB)×L3\uE010/20+qB×L3\uE010/12]=91.93 kN.m ",
+    };
+    ExpectLines(atBase, 11, loads);
+
+    for (const char* H1 : {"12000", "20000"}) {
+        SCOPED_TRACE(std::string("H1 = ") + H1);
+        form = SideWallDesignForm();
+        form.SetText("Text11", H1);
+        const walls::CalculationReport report = Press();
+        EXPECT_EQ(report.Line(3), soil + "地下水头高度H1=" + H1 + "mm；(在底板以下)");
+        ExpectLines(report, 11, loads);
+        for (int line = 4; line <= ReportLineCount; ++line) {
+            EXPECT_EQ(report.Line(line), atBase.Line(line)) << "line " << line;
+        }
+    }
+}
+
 TEST_F(SideWallReportTest, FloorNoteStaysWhileAnyStoreyIsAtTheFloor) {
     // Bars of 25 at 100: ratios above the floor in every storey, no note.
     for (const char* box : {"Text16", "Text20", "Text24"}) form.SetText(box, "25");
