@@ -20,7 +20,6 @@
 #include "status_line.h"
 #include "twips.h"
 #include "ui_basement_wall_window.h"
-#include "widget_form.h"
 #include "window_parts.h"
 #include "word_hand_over.h"
 
@@ -46,7 +45,14 @@ constexpr double kSuperscriptPointSize = 5.25;
 constexpr double kTitlePointSize = 15.75;
 constexpr double kVerdictPointSize = 15.75;
 
-
+// The boxes each command answers for: those it writes and those that follow
+// from them. The strength results feed the crack-width check, both feed the
+// report. The hidden boxes are left out: nobody sees them.
+const walls::gui::ResultBoxes kReportBoxes = {"Text29"};
+const walls::gui::ResultBoxes kCrackBoxes = {"Text14", "Text26", "Text16", "Text15", "Text18", "Text29"};
+const walls::gui::ResultBoxes kStrengthBoxes = {"Text19", "Text20", "Text21", "Text22", "Text23", "Text5",
+                                                "Text11", "Text7",  "Text6",  "Text12", "Text8",  "Text24",
+                                                "Text14", "Text26", "Text16", "Text15", "Text18", "Text29"};
 
 }  // namespace
 
@@ -113,29 +119,19 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
 BasementWallWindow::~BasementWallWindow() = default;
 
 void BasementWallWindow::RunStrengthCalculation() {
-    walls::gui::RunHandler(this, [this] {
-        walls::gui::WidgetForm form(this);
-        basement_wall::RunStrengthCalculation(form);
-    });
+    walls::gui::RunHandler(this, kStrengthBoxes, [](walls::Form& form) { basement_wall::RunStrengthCalculation(form); });
 }
 
 void BasementWallWindow::RunCrackWidthCheck() {
-    walls::gui::RunHandler(this, [this] {
-        walls::gui::WidgetForm form(this);
-        basement_wall::RunCrackWidthCheck(form);
-    });
+    walls::gui::RunHandler(this, kCrackBoxes, [](walls::Form& form) { basement_wall::RunCrackWidthCheck(form); });
 }
 
 void BasementWallWindow::BuildCalculationReport() {
-    walls::gui::RunHandler(this, [this] {
-        walls::gui::WidgetForm form(this);
-        basement_wall::BuildCalculationReport(form);
-    });
+    walls::gui::RunHandler(this, kReportBoxes, [](walls::Form& form) { basement_wall::BuildCalculationReport(form); });
 }
 
 void BasementWallWindow::ExportReportToWord() {
-    walls::gui::RunHandler(this, [this] {
-        walls::gui::WidgetForm form(this);
-        basement_wall::ExportReportToWord(form);
-    });
+    // Handing the report over changes no box: a stopped press's reason and
+    // greyed boxes stay.
+    walls::gui::RunReportCommand(this, [](walls::Form& form) { basement_wall::ExportReportToWord(form); });
 }

@@ -20,7 +20,6 @@
 #include "retaining_wall_report.h"
 #include "status_line.h"
 #include "ui_retaining_wall_window.h"
-#include "widget_form.h"
 #include "window_parts.h"
 
 // The window's resources live in a static library; nothing names their
@@ -38,6 +37,8 @@ const QString kReportFileFilters = QStringLiteral("text files(*.txt);;all files(
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// The boxes a run writes: Kc, Ko and the conclusion.
+const walls::gui::ResultBoxes kResultBoxes = {"txtkc", "txtk0", "txtjl"};
 
 }  // namespace
 
@@ -97,10 +98,8 @@ void RetainingWallWindow::SelectLoadClass() {
 }
 
 void RetainingWallWindow::RunCheck() {
-    walls::gui::RunHandler(this, [this] {
-        walls::gui::WidgetForm form(this);
-        retaining_wall::RunCheck(form, loadClass_, runState_);
-    });
+    walls::gui::RunHandler(this, kResultBoxes,
+                           [this](walls::Form& form) { retaining_wall::RunCheck(form, loadClass_, runState_); });
 }
 
 walls::CalculationReport RetainingWallWindow::CurrentReport() const {

@@ -11,7 +11,6 @@
 #include "side_wall_check.h"
 #include "status_line.h"
 #include "ui_side_wall_window.h"
-#include "widget_form.h"
 #include "window_parts.h"
 
 // The window's resources live in a static library; nothing names their
@@ -27,7 +26,12 @@ const QString kIcon = QStringLiteral(":/side_wall/telquist.svg");
 constexpr double kSuperscriptPointSize = 6.75;
 constexpr double kCommandPointSize = 21.75;
 
-
+// The boxes a press writes: H2, the provided steel and crack rows of the
+// three storeys, the civil-air-defence results, the grade's note and the
+// report.
+const walls::gui::ResultBoxes kResultBoxes = {
+        "Text12", "Text18", "Text19", "Text22", "Text23", "Text26", "Text27", "Text28", "Text29", "Text34",
+        "Text30", "Text31", "Text32", "Text37", "Text38", "Text39", "Text40", "Label26", "Text33"};
 
 }  // namespace
 
@@ -85,8 +89,5 @@ void SideWallWindow::SetCivilDefenceInputsEnabled(bool enabled) {
 }
 
 void SideWallWindow::RunSideWallCheck() {
-    walls::gui::RunHandler(this, [this] {
-        walls::gui::WidgetForm form(this);
-        side_wall::RunSideWallCheck(form);
-    });
+    walls::gui::RunHandler(this, kResultBoxes, [](walls::Form& form) { side_wall::RunSideWallCheck(form); });
 }

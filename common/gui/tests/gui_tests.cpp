@@ -2,26 +2,34 @@
 // offscreen platform.
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
 
+#include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "calculation_stopped.h"
 #include "status_line.h"
+#include "testing/window_test_support.h"
 #include "widget_form.h"
 
 namespace {
@@ -86,6 +94,11 @@ private slots:
     void stopReasonStandsInStatusBarUntilNextRun();
     void boxesWrittenBeforeAStopKeepTheirTexts();
     void programmingErrorsAreNotSwallowed();
+    void boxesAStopDidNotWriteAreGreyedUntilTheNextPress();
+    void greyedTextIsDrawnGrey();
+    void aNoticeStandsAfterAPressThatReturns();
+    void reportCommandsKeepTheLastPressMessage();
+    void leavingAMenuKeepsTheMessage();
 };
 
 void GuiTests::lineEditInAFrameReadsAndWritesUtf8() {
@@ -215,7 +228,7 @@ void GuiTests::stopReasonStandsInStatusBarUntilNextRun() {
     QStatusBar* status = window.statusBar();
 
     int runs = 0;
-    walls::gui::RunHandler(&window, [&] {
+    walls::gui::RunHandler(&window, {}, [&](walls::Form&) {
         ++runs;
         throw walls::CalculationStopped("层高L2为0，无法计算线刚度");
     });
@@ -228,7 +241,7 @@ void GuiTests::stopReasonStandsInStatusBarUntilNextRun() {
 
     // The next command clears it before it runs, whatever it then does.
     QString seenDuringRun = QStringLiteral("not run");
-    walls::gui::RunHandler(&window, [&] {
+    walls::gui::RunHandler(&window, {}, [&](walls::Form&) {
         ++runs;
         seenDuringRun = status->currentMessage();
     });
@@ -237,8 +250,8 @@ void GuiTests::stopReasonStandsInStatusBarUntilNextRun() {
     QCOMPARE(status->currentMessage(), QString());
 
     // A second stop shows its own reason, not the earlier one.
-    walls::gui::RunHandler(&window, [] { throw walls::CalculationStopped("混凝土强度等级C不是数字"); });
-    walls::gui::RunHandler(&window, [] { throw walls::CalculationStopped("钢筋间距为0"); });
+    walls::gui::RunHandler(&window, {}, [](walls::Form&) { throw walls::CalculationStopped("混凝土强度等级C不是数字"); });
+    walls::gui::RunHandler(&window, {}, [](walls::Form&) { throw walls::CalculationStopped("钢筋间距为0"); });
     QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0"));
 }
 
@@ -253,8 +266,7 @@ void GuiTests::boxesWrittenBeforeAStopKeepTheirTexts() {
     text18->move(0, 30);
     window.show();
 
-    walls::gui::WidgetForm form(&window);
-    walls::gui::RunHandler(&window, [&] {
+    walls::gui::RunHandler(&window, {}, [](walls::Form& form) {
         form.SetText("Text12", "9700");
         walls::CheckedStrictNumber("C30", "混凝土强度等级不是数字");
         form.SetText("Text18", "1282.81591666667");
@@ -268,10 +280,240 @@ void GuiTests::programmingErrorsAreNotSwallowed() {
     // An unknown element name is a fault of the program, not a stop of the
     // calculation: it must not pass for one in the status bar.
     QMainWindow window;
-    walls::gui::WidgetForm form(&window);
-    QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                             walls::gui::RunHandler(&window, [&] { form.SetText("Text99", "1"); }));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, walls::gui::RunHandler(&window, {}, [](walls::Form& form) {
+                                 form.SetText("Text99", "1");
+                             }));
     QCOMPARE(window.statusBar()->currentMessage(), QString());
+}
+
+namespace {
+
+// A window with result boxes of each kind: two line edits, a label, a report
+// box, and a line edit that starts disabled.
+struct ResultWindow {
+    QMainWindow window;
+    QWidget* central = new QWidget(&window);
+    QLineEdit* text18 = new QLineEdit(QStringLiteral(" "), central);
+    QLineEdit* text19 = new QLineEdit(QStringLiteral(" "), central);
+    QLabel* label26 = new QLabel(QStringLiteral("受弯构件最小配筋率为0.2%"), central);
+    QPlainTextEdit* text33 = new QPlainTextEdit(QStringLiteral("计算书"), central);
+    QLineEdit* text37 = new QLineEdit(QStringLiteral(" "), central);
+    const walls::gui::ResultBoxes boxes{"Text18", "Text19", "Label26", "Text33", "Text37"};
+
+    ResultWindow() {
+        window.setCentralWidget(central);
+        text18->setObjectName(QStringLiteral("Text18"));
+        text19->setObjectName(QStringLiteral("Text19"));
+        label26->setObjectName(QStringLiteral("Label26"));
+        text33->setObjectName(QStringLiteral("Text33"));
+        text37->setObjectName(QStringLiteral("Text37"));
+        text18->setGeometry(0, 0, 120, 20);
+        text19->setGeometry(0, 25, 120, 20);
+        label26->setGeometry(0, 50, 200, 20);
+        text33->setGeometry(0, 75, 300, 100);
+        text37->setGeometry(0, 180, 120, 20);
+        text37->setEnabled(false);
+        window.resize(320, 240);
+        window.show();
+    }
+
+    // A press that writes every box and runs to its end.
+    void GoodPress() {
+        walls::gui::RunHandler(&window, boxes, [](walls::Form& form) {
+            form.SetText("Text18", "1282.8");
+            form.SetText("Text19", "0.43");
+            form.SetText("Label26", "受弯构件最小配筋率为0.2%");
+            form.SetText("Text37", "1,530");
+            form.SetText("Text33", "计算书\r\n");
+        });
+    }
+    // A press that writes Text18 and stops.
+    void StoppedPress() {
+        walls::gui::RunHandler(&window, boxes, [](walls::Form& form) {
+            form.SetText("Text18", "1500");
+            throw walls::CalculationStopped("钢筋间距为0");
+        });
+    }
+};
+
+QColor TextColour(const QWidget* box, QPalette::ColorGroup group = QPalette::Active) {
+    return box->palette().color(group, box->foregroundRole() == QPalette::WindowText ? QPalette::WindowText
+                                                                                    : QPalette::Text);
+}
+
+}  // namespace
+
+void GuiTests::boxesAStopDidNotWriteAreGreyedUntilTheNextPress() {
+    ResultWindow w;
+    const QColor normal = TextColour(w.text19);
+    const QColor normalLabel = TextColour(w.label26);
+    const QColor disabled = TextColour(w.text37, QPalette::Disabled);
+    QVERIFY(normal != walls::gui::kGreyedText);
+    QVERIFY(normalLabel != walls::gui::kGreyedText);
+    w.GoodPress();
+
+    w.StoppedPress();
+    QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("钢筋间距为0"));
+    // Written before the stop: new text, normal look.
+    QCOMPARE(w.text18->text(), QStringLiteral("1500"));
+    QCOMPARE(TextColour(w.text18), normal);
+    // Not written: the earlier press's text, greyed, active or not.
+    QCOMPARE(w.text19->text(), QStringLiteral("0.43"));
+    QCOMPARE(w.text33->toPlainText(), QStringLiteral("计算书\n"));
+    QCOMPARE(w.label26->text(), QStringLiteral("受弯构件最小配筋率为0.2%"));
+    for (QWidget* box : std::initializer_list<QWidget*>{w.text19, w.label26, w.text33, w.text37}) {
+        QCOMPARE(TextColour(box, QPalette::Active), walls::gui::kGreyedText);
+        QCOMPARE(TextColour(box, QPalette::Inactive), walls::gui::kGreyedText);
+    }
+    // A disabled box keeps the look of a disabled box; enabled, it shows greyed.
+    QCOMPARE(TextColour(w.text37, QPalette::Disabled), disabled);
+    w.text37->setEnabled(true);
+    QCOMPARE(TextColour(w.text37, w.text37->palette().currentColorGroup()), walls::gui::kGreyedText);
+
+    // A second stop greys by what it wrote itself, not by the first.
+    walls::gui::RunHandler(&w.window, w.boxes, [](walls::Form& form) {
+        form.SetText("Text19", "0.51");
+        throw walls::CalculationStopped("截面有效高度为0");
+    });
+    QCOMPARE(TextColour(w.text18), walls::gui::kGreyedText);
+    QCOMPARE(TextColour(w.text19), normal);
+    QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("截面有效高度为0"));
+
+    // The next press that runs to its end shows everything as before.
+    w.GoodPress();
+    QCOMPARE(w.window.statusBar()->currentMessage(), QString());
+    for (QWidget* box : std::initializer_list<QWidget*>{w.text18, w.text19, w.text33, w.text37}) {
+        QCOMPARE(TextColour(box), normal);
+    }
+    QCOMPARE(TextColour(w.label26), normalLabel);
+    w.text37->setEnabled(false);
+    QCOMPARE(TextColour(w.text37, QPalette::Disabled), disabled);
+
+    // Even a press that writes nothing and returns restores the look.
+    w.StoppedPress();
+    walls::gui::RunHandler(&w.window, w.boxes, [](walls::Form&) {});
+    QCOMPARE(TextColour(w.text19), normal);
+
+    // A name the window lacks is a fault of the program, found on any press.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, walls::gui::RunHandler(&w.window, {"Text99"}, [](walls::Form&) {}));
+}
+
+void GuiTests::greyedTextIsDrawnGrey() {
+    // What the engineer sees: the box's text drawn in grey, no longer black.
+    ResultWindow w;
+    w.text19->setText(QStringLiteral("8888888888"));
+    w.text33->setPlainText(QStringLiteral("计算书\n8888888888"));
+    const auto darkPixels = [](QWidget* box) {
+        return walls::gui::testing::CountPixels(box->grab().toImage(), [](const QColor& c) {
+            return c.red() < 80 && c.green() < 80 && c.blue() < 80;
+        });
+    };
+    // The grey of the text, or near it where a glyph's edge blends it with
+    // the background.
+    const auto greyPixels = [](QWidget* box) {
+        return walls::gui::testing::CountPixels(box->grab().toImage(), [](const QColor& c) {
+            return std::abs(c.red() - 128) <= 8 && std::abs(c.green() - 128) <= 8 && std::abs(c.blue() - 128) <= 8;
+        });
+    };
+    const int darkBefore = darkPixels(w.text19);
+    QVERIFY2(darkBefore > 20, qPrintable(QString::number(darkBefore)));
+    QVERIFY(darkPixels(w.text33) > 20);
+    w.StoppedPress();
+    QCOMPARE(darkPixels(w.text19), 0);
+    QVERIFY(greyPixels(w.text19) > 20);
+    QCOMPARE(darkPixels(w.text33), 0);
+    QVERIFY2(greyPixels(w.text33) > 20, qPrintable(QString::number(greyPixels(w.text33))));
+}
+
+void GuiTests::aNoticeStandsAfterAPressThatReturns() {
+    ResultWindow w;
+    walls::gui::RunHandler(&w.window, w.boxes, [](walls::Form& form) {
+        form.SetText("Text18", "1282.8");
+        form.Notify("截面超筋");
+        form.Notify("抗滑移、抗倾覆验算不满足");
+    });
+    // The last notice stands; a notice greys nothing.
+    QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("抗滑移、抗倾覆验算不满足"));
+    QVERIFY(TextColour(w.text19) != walls::gui::kGreyedText);
+
+    // The next press clears it, and shows its own when it leaves one.
+    w.GoodPress();
+    QCOMPARE(w.window.statusBar()->currentMessage(), QString());
+    // A stop's reason goes before a notice left earlier in the same press.
+    walls::gui::RunHandler(&w.window, w.boxes, [](walls::Form& form) {
+        form.Notify("截面超筋");
+        throw walls::CalculationStopped("钢筋间距为0");
+    });
+    QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("钢筋间距为0"));
+}
+
+void GuiTests::reportCommandsKeepTheLastPressMessage() {
+    ResultWindow w;
+    QStatusBar* status = w.window.statusBar();
+    // Before any press: a failure stands alone, and the next report command
+    // that goes well clears it.
+    walls::gui::RunReportCommand(&w.window, [](walls::Form&) {
+        throw walls::CalculationStopped("无法写入计算书文件");
+    });
+    QCOMPARE(status->currentMessage(), QStringLiteral("无法写入计算书文件"));
+    walls::gui::RunReportCommand(&w.window, [](walls::Form&) {});
+    QCOMPARE(status->currentMessage(), QString());
+
+    w.GoodPress();
+    w.StoppedPress();
+    // A report command that goes well leaves the reason and the greying.
+    QString seenDuringRun;
+    walls::gui::RunReportCommand(&w.window, [&](walls::Form& form) {
+        seenDuringRun = status->currentMessage();
+        QCOMPARE(form.Text("Text19"), std::string("0.43"));
+    });
+    QCOMPARE(seenDuringRun, QStringLiteral("钢筋间距为0"));
+    QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0"));
+    QCOMPARE(TextColour(w.text19), walls::gui::kGreyedText);
+
+    // One that fails or leaves a notice says so after the reason.
+    walls::gui::RunReportCommand(&w.window, [](walls::Form&) {
+        throw walls::CalculationStopped("尚无完整的计算结果，计算书未保存");
+    });
+    QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0；尚无完整的计算结果，计算书未保存"));
+    QCOMPARE(TextColour(w.text19), walls::gui::kGreyedText);
+    walls::gui::RunReportCommand(&w.window, [](walls::Form& form) { form.Notify("计算书已交给LibreOffice Writer"); });
+    QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0；计算书已交给LibreOffice Writer"));
+    // The next report command shows its own outcome, not the earlier one's.
+    walls::gui::RunReportCommand(&w.window, [](walls::Form&) {});
+    QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0"));
+
+    // The next press clears all of it.
+    w.GoodPress();
+    QCOMPARE(status->currentMessage(), QString());
+    QVERIFY(TextColour(w.text19) != walls::gui::kGreyedText);
+    walls::gui::RunReportCommand(&w.window, [](walls::Form&) {});
+    QCOMPARE(status->currentMessage(), QString());
+}
+
+void GuiTests::leavingAMenuKeepsTheMessage() {
+    ResultWindow w;
+    QMenu* menu = w.window.menuBar()->addMenu(QStringLiteral("文件"));
+    QAction* save = menu->addAction(QStringLiteral("保存"));
+    save->setStatusTip(QStringLiteral("保存计算书"));
+    w.StoppedPress();
+
+    // A menu shows an item's status tip while the pointer is on it and sends
+    // an empty one when it goes: the reason comes back.
+    QStatusTipEvent tip(QStringLiteral("保存计算书"));
+    QApplication::sendEvent(&w.window, &tip);
+    QStatusTipEvent gone{QString()};
+    QApplication::sendEvent(&w.window, &gone);
+    QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("钢筋间距为0"));
+
+    // Through a real menu opened and left.
+    menu->popup(w.window.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(menu, menu->actionGeometry(save).center());
+    menu->setActiveAction(save);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("钢筋间距为0"));
 }
 
 QTEST_MAIN(GuiTests)
