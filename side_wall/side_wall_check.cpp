@@ -280,9 +280,9 @@ MomentDistributionTable RunMomentDistribution(const FixedEndMoments& m, const Di
 
 SupportMoments DeriveSupportMoments(const MomentDistributionTable& t) {
     SupportMoments s;
-    s.Mc = t.sum[CB];
-    s.Mb = t.sum[BA];
-    s.Ma = -t.sum[AB];
+    s.Mc = t.sum[End::CB];
+    s.Mb = t.sum[End::BA];
+    s.Ma = -t.sum[End::AB];
     s.McRedistributed = 0.8 * s.Mc;
     s.MbRedistributed = 0.8 * s.Mb;
     s.MaRedistributed = 0.8 * s.Ma;

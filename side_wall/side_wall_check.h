@@ -3,6 +3,7 @@
 // Plain C++: the handler reads and writes the window's texts through a Form.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,18 +72,29 @@ struct DistributionFactors {
 };
 
 // Member ends, in the table's column order.
-enum End { CD = 0, CB = 1, BC = 2, BA = 3, AB = 4 };
+enum class End { CD, CB, BC, BA, AB };
+
+// One value for each member end: by its End, or by its column 0..4 where the
+// table is walked column by column.
+template <typename T>
+struct ByEnd {
+    std::array<T, 5> column{};
+    constexpr T& operator[](End end) { return column[static_cast<std::size_t>(end)]; }
+    constexpr const T& operator[](End end) const { return column[static_cast<std::size_t>(end)]; }
+    constexpr T& operator[](std::size_t i) { return column[i]; }
+    constexpr const T& operator[](std::size_t i) const { return column[i]; }
+};
 
 struct MomentDistributionTable {
     double deltaC = 0, deltaB = 0;
     // term[r][end] for rows 1..7 at index 0..6; an entry's value is
     // EntrySign[r][end] * term[r][end]. Where the sign is 0 the entry is 0.
-    std::array<std::array<double, 5>, 7> term{};
-    std::array<double, 5> sum{};  // ∑CD, ∑CB, ∑BC, ∑BA, ∑AB
+    std::array<ByEnd<double>, 7> term{};
+    ByEnd<double> sum{};  // ∑CD, ∑CB, ∑BC, ∑BA, ∑AB
 };
 
 // The fixed sign of each entry: +1, -1, or 0 where the table holds 0.
-inline constexpr int EntrySign[7][5] = {
+inline constexpr ByEnd<int> EntrySign[7] = {
     {-1, +1, -1, +1, -1},
     {-1, -1, -1, -1, 0},
     {0, -1, -1, 0, -1},

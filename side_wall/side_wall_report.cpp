@@ -76,6 +76,7 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     const double MC = r.fixedEnd.MC, MB = r.fixedEnd.MB, MA = r.fixedEnd.MA;
     const DistributionFactors& f = r.factors;
     const auto& sum = r.table.sum;
+    using enum End;
     // An entry of the distribution table prints as its fixed sign (a literal
     // of the line) followed by its term, which keeps its own sign.
     const auto term = [&r](int row, End end) { return F2(r.table.term[row - 1][end]); };

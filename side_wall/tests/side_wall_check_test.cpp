@@ -158,7 +158,7 @@ TEST(LateralLoadsAndMoments, DesignDefaultsGiveCase1AndTheWorkedExample) {
     // μBA is held in single precision and enters the table so.
     EXPECT_EQ(r.factors.muBA, static_cast<float>(r.factors.i3 / (r.factors.i2 + r.factors.i3)));
     EXPECT_NE(static_cast<double>(r.factors.muBA), r.factors.i3 / (r.factors.i2 + r.factors.i3));
-    EXPECT_EQ(r.table.term[1][BA], static_cast<double>(r.factors.muBA) * r.table.deltaB);
+    EXPECT_EQ(r.table.term[1][End::BA], static_cast<double>(r.factors.muBA) * r.table.deltaB);
 
     // Each entry as its sign times its term, to four decimals; "0" where the
     // table holds no computed value.
@@ -188,9 +188,9 @@ TEST(LateralLoadsAndMoments, DesignDefaultsGiveCase1AndTheWorkedExample) {
     ExpectPrinted(r.table.deltaB, "33.99199", "ΔB");
 
     // Mc, Mb, Ma are the sums at C–B and B–A and the negated sum at A–B.
-    EXPECT_EQ(r.supports.Mc, r.table.sum[CB]);
-    EXPECT_EQ(r.supports.Mb, r.table.sum[BA]);
-    EXPECT_EQ(r.supports.Ma, -r.table.sum[AB]);
+    EXPECT_EQ(r.supports.Mc, r.table.sum[End::CB]);
+    EXPECT_EQ(r.supports.Mb, r.table.sum[End::BA]);
+    EXPECT_EQ(r.supports.Ma, -r.table.sum[End::AB]);
 }
 
 struct WaterTableRow {
@@ -298,8 +298,8 @@ TEST(LateralLoadsAndMoments, ANegativeUnbalancedMomentKeepsItsSignInTheTerms) {
     MapForm form = DesignFormWith({{"Text5", "6000"}, {"Text6", "1500"}});
     const SideWallResults r = RunSideWallCheck(form);
     ASSERT_LT(r.table.deltaC, 0);
-    EXPECT_LT(r.table.term[1][CD], 0);  // μCD·ΔC, printed after its literal "-"
-    EXPECT_GT(EntrySign[1][CD] * r.table.term[1][CD], 0);
+    EXPECT_LT(r.table.term[1][End::CD], 0);  // μCD·ΔC, printed after its literal "-"
+    EXPECT_GT(EntrySign[1][End::CD] * r.table.term[1][End::CD], 0);
 }
 
 // ---------------------------------------------------------------------------
