@@ -126,8 +126,9 @@ void ExpectValues(const SideWallResults& r, const std::vector<Printed>& expected
     for (const Printed& e : expected) ExpectPrinted(Value(r, e.name), e.printed, e.name);
 }
 
-const Writes Part1105Boxes = {"Text18", "Text22", "Text26", "Text19", "Text23", "Text27",
-                              "Text28", "Text34", "Text31", "Text29", "Text30", "Text32"};
+// The boxes the provided-steel and crack-width steps write, in their order.
+const Writes CrackCheckBoxes = {"Text18", "Text22", "Text26", "Text19", "Text23", "Text27",
+                                "Text28", "Text34", "Text31", "Text29", "Text30", "Text32"};
 const Writes CivilBoxes = {"Text37", "Text39", "Text38", "Text40"};
 
 Writes Concat(std::initializer_list<Writes> parts) {
@@ -485,10 +486,10 @@ TEST(RunSequence, BoxesAreWrittenInOrderAndTheReportLast) {
         bool civil;
         Writes writes;
     } rows[] = {
-        {"defaults", {}, false, Concat({{"Text12", "Label26"}, Part1105Boxes, {"Text33"}})},
-        {"civil defence", {}, true, Concat({{"Text12", "Label26"}, Part1105Boxes, CivilBoxes, {"Text33"}})},
-        {"C20 has no note", {{"Text14", "20"}}, false, Concat({{"Text12"}, Part1105Boxes, {"Text33"}})},
-        {"C25 has no note", {{"Text14", "25"}}, true, Concat({{"Text12"}, Part1105Boxes, CivilBoxes, {"Text33"}})},
+        {"defaults", {}, false, Concat({{"Text12", "Label26"}, CrackCheckBoxes, {"Text33"}})},
+        {"civil defence", {}, true, Concat({{"Text12", "Label26"}, CrackCheckBoxes, CivilBoxes, {"Text33"}})},
+        {"C20 has no note", {{"Text14", "20"}}, false, Concat({{"Text12"}, CrackCheckBoxes, {"Text33"}})},
+        {"C25 has no note", {{"Text14", "25"}}, true, Concat({{"Text12"}, CrackCheckBoxes, CivilBoxes, {"Text33"}})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -617,7 +618,7 @@ TEST(Stops, EachStopWritesOnlyTheBoxesBeforeIt) {
     const Writes noted = {"Text12", "Label26"};
     const Writes areas = Concat({noted, {"Text18", "Text22", "Text26"}});
     const Writes ratios = Concat({areas, {"Text19", "Text23", "Text27"}});
-    const Writes crack = Concat({noted, Part1105Boxes});
+    const Writes crack = Concat({noted, CrackCheckBoxes});
     const std::vector<StopRow> rows = {
         {"empty grade", {{"Text14", ""}}, false, "混凝土强度等级不是数字", h2},
         {"grade C30", {{"Text14", "C30"}}, false, "混凝土强度等级不是数字", h2},
@@ -872,7 +873,7 @@ TEST(Garbage, TheFormCheckersKnowTheFormattersTexts) {
 Writes FullOrder(bool note, bool civil) {
     Writes order = {"Text12"};
     if (note) order.push_back("Label26");
-    order.insert(order.end(), Part1105Boxes.begin(), Part1105Boxes.end());
+    order.insert(order.end(), CrackCheckBoxes.begin(), CrackCheckBoxes.end());
     if (civil) order.insert(order.end(), CivilBoxes.begin(), CivilBoxes.end());
     order.push_back("Text33");
     return order;
