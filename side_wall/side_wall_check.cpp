@@ -7,6 +7,7 @@
 #include "calculation_stopped.h"
 #include "number_text.h"
 #include "side_wall_report.h"
+#include "strip_width.h"
 
 namespace side_wall {
 
@@ -20,8 +21,10 @@ using walls::CheckedSqrt;
 using walls::FixedDecimals;
 using walls::GeneralNumberText;
 using walls::ReadFinite;
+namespace strip = walls::strip;
 
 constexpr double Es = 200000;  // steel modulus, N/mm²
+constexpr double alpha1 = 1.0;  // α1, the factor on fc of the rectangular stress block
 
 // The grade table: nine grades, found by the exact grade number.
 struct GradeRow {
@@ -303,10 +306,11 @@ FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoment
         const StoreyNames& names = Storeys[k];
         const double M = SupportMoment(s, k);
         SupportDesign& support = r.supports[k];
-        const double ho = in.storeys[k].d - 50;
+        const double ho = in.storeys[k].d - strip::cover;
         support.ho = ho;
         support.designMoment = redistributed[k];
-        const double zoneTerm = CheckedDivide(2 * 0.8 * M * 1e6 / 1, fc, names.zeroFc, names.depthOverflow) / 1000;
+        const double zoneTerm =
+            CheckedDivide(2 * 0.8 * M * 1e6 / alpha1, fc, names.zeroFc, names.depthOverflow) / strip::b;
         double x = ho - CheckedSqrt(ho * ho - zoneTerm, names.momentTooLarge);
         x = CheckedFinite(x, names.depthOverflow);
         if (k == 2) {
@@ -315,7 +319,7 @@ FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoment
         }
         support.x = x;
         support.xiBho = CheckedFinite(r.xiB * ho, overflowXiB);
-        support.As = CheckedDivide(fc * 1000 * x, fy, names.zeroFy, names.steelOverflow);
+        support.As = CheckedDivide(alpha1 * fc * strip::b * x, fy, names.zeroFy, names.steelOverflow);
     }
     return r;
 }
@@ -329,12 +333,12 @@ void ProvidedSteelArea(walls::Form& form, const SideWallInput& in,
     for (int k = 0; k < 3; ++k) {
         const double deq = in.storeys[k].barDiameter;  // double for every storey
         const double s = in.storeys[k].barSpacing;
-        storeys[k].As = CheckedDivide(deq * deq * 3.14159 * 1000 / 4, s, Storeys[k].zeroSpacing,
+        storeys[k].As = CheckedDivide(deq * deq * 3.14159 * strip::b / 4, s, Storeys[k].zeroSpacing,
                                Storeys[k].areaOverflow);
     }
     for (int k = 0; k < 3; ++k) form.SetText(Storeys[k].areaBox, GeneralNumberText(storeys[k].As));
     for (int k = 0; k < 3; ++k) {
-        const double ho = in.storeys[k].d - 50;
+        const double ho = in.storeys[k].d - strip::cover;
         storeys[k].rho = CheckedDivide(0.1 * storeys[k].As, ho, Storeys[k].zeroDepth, Storeys[k].ratioOverflow);
         form.SetText(Storeys[k].ratioBox, FixedDecimals(storeys[k].rho, 2));
     }
@@ -350,7 +354,7 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
                      std::array<StoreyCrackCheck, 3>& storeys) {
     const double ftk = in.ftk;
     for (int k = 0; k < 3; ++k) {
-        storeys[k].Ate = CheckedFinite(500 * in.storeys[k].d, Storeys[k].ateOverflow);
+        storeys[k].Ate = CheckedFinite(0.5 * strip::b * in.storeys[k].d, Storeys[k].ateOverflow);
     }
     for (int k = 0; k < 3; ++k) {
         storeys[k].ratioBeforeFloor = CheckedDivide(storeys[k].As, storeys[k].Ate, Storeys[k].zeroAte,
@@ -362,7 +366,7 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
     }
     for (int k = 0; k < 3; ++k) {
         const double M = SupportMoment(s, k);
-        const double ho = in.storeys[k].d - 50;
+        const double ho = in.storeys[k].d - strip::cover;
         const double perDepth = CheckedDivide(M * 1e6 / 1.2 / 0.87, ho, Storeys[k].zeroDepth, Storeys[k].stressOverflow);
         storeys[k].sigmaSk = CheckedDivide(perDepth, storeys[k].As, Storeys[k].zeroArea, Storeys[k].stressOverflow);
     }
@@ -408,42 +412,43 @@ CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
     r.kr = SteelStrengthAdjustment(fy).value_or(0);
     r.fyr = r.kr * fy;
 
-    const double tenToMinus6 = std::pow(10, -6);
     if (n == 3) {
         r.Ln = in.storeys[2].L;
         r.dn = in.storeys[2].d;
-        r.Mr = CheckedFinite(qe * (r.Ln * r.Ln) * tenToMinus6 / 12, overflow);
+        r.Mr = CheckedFinite(qe * (r.Ln * r.Ln) * 1e-6 / 12, overflow);
         r.Mr1 = CheckedFinite(Mb / 1.2 + r.Mr, overflow);
         r.Mr2 = CheckedFinite(Ma / 1.2 + r.Mr, overflow);
     } else if (n == 2) {
         r.Ln = in.storeys[1].L;
         r.dn = in.storeys[1].d;
-        r.Mr = CheckedFinite(qe * (r.Ln * r.Ln) * tenToMinus6 / 12, overflow);
+        r.Mr = CheckedFinite(qe * (r.Ln * r.Ln) * 1e-6 / 12, overflow);
         r.Mr1 = CheckedFinite(Mc / 1.2 + r.Mr, overflow);
         r.Mr2 = CheckedFinite(Mb / 1.2 + r.Mr, overflow);
     } else if (n == 1) {
         // The roof is pinned: no moment at the top, and the span takes the divisor 8.
         r.Ln = in.storeys[0].L;
         r.dn = in.storeys[0].d;
-        r.Mr = CheckedFinite(qe * (r.Ln * r.Ln) * tenToMinus6 / 8, overflow);
+        r.Mr = CheckedFinite(qe * (r.Ln * r.Ln) * 1e-6 / 8, overflow);
         r.Mr1 = 0;
         r.Mr2 = CheckedFinite(Mc / 1.2 + r.Mr, overflow);
     }
 
-    const double ho = r.dn - 50;
-    // The report prints the balanced depth ξb·(dn - 50) of this storey.
+    const double ho = r.dn - strip::cover;
+    // The report prints the balanced depth ξb·ho of this storey.
     CheckedFinite(xiB * ho, overflow);
     if (n == 1 || n == 2 || n == 3) {
-        const double term1 = CheckedDivide(2 * r.Mr1 * 1e6 / 1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / 1000;
+        const double term1 =
+            CheckedDivide(2 * r.Mr1 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / strip::b;
         r.x1 = CheckedFinite(ho - CheckedSqrt(ho * ho - term1, "人防顶端组合弯矩过大，受压区高度x1无法计算"),
                              overflow);
-        const double term2 = CheckedDivide(2 * r.Mr2 * 1e6 / 1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / 1000;
+        const double term2 =
+            CheckedDivide(2 * r.Mr2 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / strip::b;
         r.x2 = CheckedSingle(ho - CheckedSqrt(ho * ho - term2, "人防底端组合弯矩过大，受压区高度x2无法计算"), overflow);
     }
 
     constexpr const char* noKr = "钢筋抗拉强度fy不是300或360，人防钢筋强度无法确定";
-    r.Asr1 = CheckedDivide(r.fcr * 1000 * r.x1, r.fyr, noKr, overflow);
-    r.Asr2 = CheckedDivide(r.fcr * 1000 * static_cast<double>(r.x2), r.fyr, noKr, overflow);
+    r.Asr1 = CheckedDivide(alpha1 * r.fcr * strip::b * r.x1, r.fyr, noKr, overflow);
+    r.Asr2 = CheckedDivide(alpha1 * r.fcr * strip::b * static_cast<double>(r.x2), r.fyr, noKr, overflow);
     form.SetText("Text37", FixedDecimals(r.Asr1, 0));
     form.SetText("Text39", FixedDecimals(r.Asr2, 0));
     constexpr const char* zeroDepth = "人防层有效高度ho为0，无法计算配筋率";

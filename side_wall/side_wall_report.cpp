@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "number_text.h"
+#include "strip_width.h"
 
 namespace side_wall {
 namespace {
@@ -93,7 +94,7 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     const bool anyAtFloor = c1.atFloor || c2.atFloor || c3.atFloor;
 
     // The effective depths, as the report forms them, and the characteristic moments.
-    const double ho1 = d1 - 50, ho2 = d2 - 50, ho3 = d3 - 50;
+    const double ho1 = d1 - walls::strip::cover, ho2 = d2 - walls::strip::cover, ho3 = d3 - walls::strip::cover;
     const double Mk1 = r.storeys[0].Mk, Mk2 = r.storeys[1].Mk, Mk3 = r.storeys[2].Mk;
 
     // Texts of the values that more than one line prints, each formed once;
@@ -199,7 +200,7 @@ void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult&
     const SideWallInput& in = r.input;
     const double Mc = r.supports.Mc, Mb = r.supports.Mb, Ma = r.supports.Ma;
     const double xiB = r.design.xiB;
-    const double ho = cd.dn - 50;
+    const double ho = cd.dn - walls::strip::cover;
 
     const std::string qeG = G(cd.qe), fcrG = G(cd.fcr), fyrG = G(cd.fyr);
     const std::string hoG = G(ho), xiBhoF2 = F2(xiB * ho);
