@@ -4,6 +4,7 @@
 
 #include "calculation_stopped.h"
 #include "number_text.h"
+#include "strip_width.h"
 
 namespace basement_wall {
 
@@ -16,6 +17,7 @@ using walls::FixedDecimals;
 using walls::GeneralNumberText;
 using walls::LenientNumber;
 using walls::ReadFinite;
+namespace strip = walls::strip;
 
 // A box read with LenientNumber and held in single precision; a number beyond
 // the range of a float stops the command.
@@ -27,7 +29,7 @@ float ReadSingle(const walls::Form& form, std::string_view box, std::string_view
 // taken in metres less the 50 mm cover and turned back into millimetres.
 float EffectiveDepth(const walls::Form& form, std::string_view reason) {
     const double h = LenientNumber(form.Text("Text4"));
-    return CheckedSingle((h / 1000 - 0.05) * 1000, reason);
+    return CheckedSingle((h / 1000 - strip::cover / 1000) * 1000, reason);
 }
 
 // ftk of the crack-width check, N/mm², by the exact grade number.
@@ -132,7 +134,7 @@ float CharacteristicMoment(const StrengthInput& in, const LateralLoads& p) {
 
 double CompressionZoneDepth(float ho, float M, float fc, std::string_view section) {
     const double hoD = ho, MD = M, fcD = fc;
-    const double momentTerm = CheckedDivide(2 * MD * 1e6, fcD * 1000, "混凝土强度fc为0，无法计算受压区高度",
+    const double momentTerm = CheckedDivide(2 * MD * 1e6, fcD * strip::b, "混凝土强度fc为0，无法计算受压区高度",
                                             "受压区高度超出数值范围");
     // A moment beyond fc·b·ho²/2 leaves no real depth: the section is too small.
     const std::string tooLarge = std::string(section) + "弯矩过大（超过fc·b·ho²/2），无法计算受压区高度";
@@ -141,7 +143,7 @@ double CompressionZoneDepth(float ho, float M, float fc, std::string_view sectio
 
 float RequiredSteelArea(float fc, float x, float fy) {
     const double fcD = fc, xD = x, fyD = fy;
-    return SingleQuotient(fcD * 1000 * xD, fyD, "钢筋抗拉强度fy为0，无法计算钢筋面积",
+    return SingleQuotient(fcD * strip::b * xD, fyD, "钢筋抗拉强度fy为0，无法计算钢筋面积",
                                        "计算钢筋面积超出数值范围");
 }
 
@@ -219,13 +221,13 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
 
     // 3. ProvidedSteelArea.
     r.s = ReadFinite(form, "Text25", "钢筋间距超出数值范围");
-    r.As = SingleQuotient(static_cast<double>(r.a) * 1000, r.s, "钢筋间距为0，无法计算钢筋面积",
+    r.As = SingleQuotient(static_cast<double>(r.a) * strip::b, r.s, "钢筋间距为0，无法计算钢筋面积",
                                        "钢筋面积超出数值范围");
     form.SetText("Text14", GeneralNumberText(r.As));
     const double As = r.As;
 
     // 4. EffectiveReinforcementRatio, with its floor of 0.01.
-    r.rhoTe = SingleQuotient(As, 500 * h, "墙厚为0，无法计算有效配筋率ρte", "有效配筋率ρte超出数值范围");
+    r.rhoTe = SingleQuotient(As, 0.5 * strip::b * h, "墙厚为0，无法计算有效配筋率ρte", "有效配筋率ρte超出数值范围");
     if (0.01f > r.rhoTe) r.rhoTe = 0.01f;
     form.SetText("Text26", FixedDecimals(r.rhoTe, 6));
     const double rhoTe = r.rhoTe;
@@ -236,7 +238,7 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
     const double sigmaSk = r.sigmaSk;
 
     // 6. Reinforcement ratio, %.
-    r.rho = SingleQuotient(100 * As, 1000 * ho, "有效高度ho为0，无法计算配筋率", "配筋率超出数值范围");
+    r.rho = SingleQuotient(100 * As, strip::b * ho, "有效高度ho为0，无法计算配筋率", "配筋率超出数值范围");
     form.SetText("Text16", FixedDecimals(r.rho, 4));
 
     // 7. ftk by the concrete grade.

@@ -4,6 +4,7 @@
 
 #include "calculation_stopped.h"
 #include "number_text.h"
+#include "strip_width.h"
 
 namespace basement_wall {
 
@@ -85,7 +86,7 @@ BasementWallReport AssembleCalculationReport(const walls::Form& form) {
     // The effective reinforcement ratio.
     report.SetLine(36, ReportLine({Blanks(10), "按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率ρte，按下列公式计算：\u3000"}));
     report.SetLine(37, ReportLine({Blanks(10), "ρte = As / Ate", Blanks(4), "（混凝土规范 8.1.2－4）"}));
-    v.Ate = CheckedFinite(Strict(form, "Text4", "墙厚不是数字，无法写出计算书") * 500, Overflow);
+    v.Ate = CheckedFinite(0.5 * walls::strip::b * Strict(form, "Text4", "墙厚不是数字，无法写出计算书"), Overflow);
     report.SetLine(38, ReportLine({Blanks(17), "对矩形截面的受弯构件：Ate=0.5*b*h=0.5*1000*", box("Text4"), "=",
                              GeneralNumberText(v.Ate), "mm\uE010"}));
     report.SetLine(39, ReportLine({Blanks(10), "ρte =", Blanks(1), box("Text14"), "/", GeneralNumberText(v.Ate), "=", box("Text26")}));
@@ -95,11 +96,11 @@ BasementWallReport AssembleCalculationReport(const walls::Form& form) {
     report.SetLine(41, ReportLine({Blanks(10), "按荷载效应的标准组合计算的纵向受拉钢筋的等效应力σsk按下列公式计算："}));
     v.MkNmm = CheckedFinite(Strict(form, "Text24", "弯矩标准值不是数字，无法写出计算书") * 1000000, Overflow);
     const double h = LenientNumber(box("Text4"));
-    v.ho = CheckedFinite((h / 1000 - 0.05) * 1000, Overflow);
+    v.ho = CheckedFinite((h / 1000 - walls::strip::cover / 1000) * 1000, Overflow);
     report.SetLine(42, ReportLine({Blanks(10), "σsk = Mk/(0.87*ho*As)=", GeneralNumberText(v.MkNmm), "/(0.87*", Blanks(1),
                              GeneralNumberText(v.ho), "*", box("Text14"), ")"}));
     const double AsForStress = Strict(form, "Text14", "钢筋面积不是数字，无法写出计算书");
-    const double leverArm = CheckedFinite(((h / 1000 - 0.05) * 0.87) * 1000, Overflow);
+    const double leverArm = CheckedFinite(((h / 1000 - walls::strip::cover / 1000) * 0.87) * 1000, Overflow);
     const double stressDivisor = CheckedFinite(AsForStress * leverArm, Overflow);
     const char* zeroStressDivisor =
         leverArm == 0 ? "有效高度ho为0，无法计算钢筋应力σsk" : "钢筋面积为0，无法计算钢筋应力σsk";
