@@ -12,7 +12,6 @@
 int main(int argc, char* argv[]) {
     walls::gui::ScreenshotTool tool("morvane_screenshot", argc, argv);
     if (!tool.Ready()) return tool.ExitCode();
-    using Tool = walls::gui::ScreenshotTool;
 
     BasementWallWindow window;
     window.show();
@@ -23,11 +22,11 @@ int main(int argc, char* argv[]) {
     window.resize(TwipsToPixels(15015), TwipsToPixels(10935) + window.statusBar()->height());
     tool.Save(window, QStringLiteral("morvane-enlarged.png"));
 
-    Tool::Click(window, "Command1");
+    tool.Click(window, "Command1");
     tool.Save(window, QStringLiteral("morvane-strength.png"));
-    Tool::Click(window, "Command2");
+    tool.Click(window, "Command2");
     tool.Save(window, QStringLiteral("morvane-crack-width.png"));
-    Tool::Click(window, "Command4");
+    tool.Click(window, "Command4");
     tool.Save(window, QStringLiteral("morvane-report.png"));
     return tool.ExitCode();
 }

@@ -8,15 +8,14 @@
 int main(int argc, char* argv[]) {
     walls::gui::ScreenshotTool tool("telquist_screenshot", argc, argv);
     if (!tool.Ready()) return tool.ExitCode();
-    using Tool = walls::gui::ScreenshotTool;
 
     SideWallWindow window;
     window.show();
     tool.Save(window, QStringLiteral("telquist-start.png"));
-    Tool::Click(window, "Command1");
+    tool.Click(window, "Command1");
     tool.Save(window, QStringLiteral("telquist-pressed.png"));
-    Tool::Click(window, "Option1");
-    Tool::Click(window, "Command1");
+    tool.Click(window, "Option1");
+    tool.Click(window, "Command1");
     tool.Save(window, QStringLiteral("telquist-civil-defence.png"));
     return tool.ExitCode();
 }

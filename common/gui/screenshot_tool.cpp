@@ -36,19 +36,25 @@ void ScreenshotTool::Save(const QPixmap& picture, const QString& name) {
     const QString path = dir_.filePath(name);
     if (!picture.save(path, "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", toolName_, qPrintable(path));
-        allSaved_ = false;
+        allDone_ = false;
         return;
     }
     std::printf("%s\n", qPrintable(path));
 }
 
 void ScreenshotTool::Click(QWidget& root, const char* buttonName) {
-    root.findChild<QAbstractButton*>(QLatin1String(buttonName))->click();
+    QAbstractButton* const button = root.findChild<QAbstractButton*>(QLatin1String(buttonName));
+    if (button == nullptr) {
+        std::fprintf(stderr, "%s: no button %s\n", toolName_, buttonName);
+        allDone_ = false;
+        return;
+    }
+    button->click();
 }
 
 int ScreenshotTool::ExitCode() const {
     if (usageError_) return 2;
-    return ready_ && allSaved_ ? 0 : 1;
+    return ready_ && allDone_ ? 0 : 1;
 }
 
 }  // namespace walls::gui

@@ -26,10 +26,12 @@ public:
     void Save(QWidget& widget, const QString& name);
     void Save(const QPixmap& picture, const QString& name);
 
-    // Clicks the button of that objectName under the root.
-    static void Click(QWidget& root, const char* buttonName);
+    // Clicks the button of that objectName under the root; a message on
+    // standard error if there is none.
+    void Click(QWidget& root, const char* buttonName);
 
-    // 0 when every picture was saved; 2 for a wrong command line; 1 otherwise.
+    // 0 when every picture was saved and every button found; 2 for a wrong
+    // command line; 1 otherwise.
     int ExitCode() const;
 
 private:
@@ -38,7 +40,7 @@ private:
     QDir dir_;
     bool usageError_ = false;
     bool ready_ = false;
-    bool allSaved_ = true;
+    bool allDone_ = true;
 };
 
 }  // namespace walls::gui
