@@ -372,7 +372,9 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
     }
     for (int k = 0; k < 3; ++k) {
         StoreyCrackCheck& c = storeys[k];
-        c.psi = 1.1 - CheckedDivide(0.65 * ftk / c.rhoTe, c.sigmaSk, Storeys[k].zeroStress, Storeys[k].psiOverflow);
+        c.psiFormula = 1.1 - CheckedDivide(0.65 * ftk / c.rhoTe, c.sigmaSk, Storeys[k].zeroStress, Storeys[k].psiOverflow);
+        c.psiAtLowerLimit = c.psiFormula < PsiLowerLimit;
+        c.psi = c.psiAtLowerLimit ? PsiLowerLimit : c.psiFormula;
     }
     for (int k = 0; k < 3; ++k) {
         StoreyCrackCheck& c = storeys[k];

@@ -134,7 +134,9 @@ struct StoreyCrackCheck {
     double rhoTe = 0;            // after the floor of 0.01
     bool atFloor = false;        // rhoTe == 0.01
     double sigmaSk = 0;          // N/mm²
-    double psi = 0;
+    double psiFormula = 0;       // 1.1 - 0.65·ftk/(ρte·σsk), as the report prints it
+    bool psiAtLowerLimit = false;// the formula gives less than 0.2
+    double psi = 0;              // the value the width takes: the formula's, at least 0.2
     double omegaMax = 0;         // mm; storey 3: the single-precision ωmax3, widened
     double deq = 0;              // diameter as the width formula used it (storey 3: single, widened)
     std::string widthText;       // FixedDecimals(ωmax, 2)
@@ -170,6 +172,9 @@ struct SideWallResults {
 inline constexpr const char* VerdictPass = "满足要求";
 inline constexpr const char* VerdictFail = "不满足要求";
 inline constexpr double CrackWidthLimit = 0.2;  // mm
+// The least strain non-uniformity factor the crack width takes (GB 50010
+// §7.1.2); above 1.0 the formula errs on the safe side and stands.
+inline constexpr double PsiLowerLimit = 0.2;
 
 // The steps of a press, in order. Each throws walls::CalculationStopped where
 // the calculation cannot go on.

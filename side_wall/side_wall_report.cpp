@@ -64,6 +64,12 @@ std::string_view QbFormulaText(WaterTableCase waterCase) {
     return {};
 }
 
+// Where the formula's ψ lies below its lower limit, its line says that the
+// width takes the limit.
+std::string_view PsiLimitText(const StoreyCrackCheck& c, std::string_view text) {
+    return c.psiAtLowerLimit ? text : std::string_view();
+}
+
 // Lines 1 to 75: conditions, loads, moment distribution, section design and
 // crack widths.
 void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report) {
@@ -185,9 +191,9 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     report.SetLine(66, Line(Blanks(21), "负二层： σsk2=", Mk2F0, "×10\uE035/(0.87×", ho2G, "×", As2F0, ")=", sigmaSk2F0, "N/mm\uE010"));
     report.SetLine(67, Line(Blanks(21), "负三层： σsk3=", Mk3F0, "×10\uE035/(0.87×", ho3G, "×", As3F0, ")=", sigmaSk3F0, "N/mm\uE010"));
     report.SetLine(68, Line(Blanks(9), "钢筋应变不均匀系数      ψ=1.1-0.65×ftk/ρte/σsk"));
-    report.SetLine(69, Line(Blanks(21), "负一层：   ψ1=1.1-0.65×", ftkG, "/", rhoTe1F2, "/", sigmaSk1F0, "=", psi1F4));
-    report.SetLine(70, Line(Blanks(21), "负二层：   ψ2=1.1-0.65×", ftkG, "/", rhoTe2F2, "/", sigmaSk2F0, "=", psi2F4));
-    report.SetLine(71, Line(Blanks(21), "负三层：   ψ3=1.1-0.65×", ftkG, "/", rhoTe3F2, "/", sigmaSk3F0, "=", psi3F4));
+    report.SetLine(69, Line(Blanks(21), "负一层：   ψ1=1.1-0.65×", ftkG, "/", rhoTe1F2, "/", sigmaSk1F0, "=", F4(c1.psiFormula), PsiLimitText(c1, "<0.2，取ψ1=0.2")));
+    report.SetLine(70, Line(Blanks(21), "负二层：   ψ2=1.1-0.65×", ftkG, "/", rhoTe2F2, "/", sigmaSk2F0, "=", F4(c2.psiFormula), PsiLimitText(c2, "<0.2，取ψ2=0.2")));
+    report.SetLine(71, Line(Blanks(21), "负三层：   ψ3=1.1-0.65×", ftkG, "/", rhoTe3F2, "/", sigmaSk3F0, "=", F4(c3.psiFormula), PsiLimitText(c3, "<0.2，取ψ3=0.2")));
     report.SetLine(72, Line(Blanks(9), "最大裂缝宽度         ωmax=αcr×ψ×σsk×(1.9×c+0.08×deq/ρte)/Es"));
     report.SetLine(73, Line(Blanks(21), "负一层：ωmax1=2.1×", psi1F4, "×", sigmaSk1F0, "×(1.9×50+0.08×", G(c1.deq), "/", rhoTe1F2, ")/200000=", F2(c1.omegaMax), "mm"));
     report.SetLine(74, Line(Blanks(21), "负二层：ωmax2=2.1×", psi2F4, "×", sigmaSk2F0, "×(1.9×50+0.08×", G(c2.deq), "/", rhoTe2F2, ")/200000=", F2(c2.omegaMax), "mm"));

@@ -413,11 +413,69 @@ TEST(SectionDesign, RatioAboveTheFloorIsUsedUnchanged) {
     EXPECT_FALSE(c.atFloor);
     EXPECT_EQ(c.rhoTe, c.ratioBeforeFloor);
     ExpectPrinted(c.sigmaSk, "66.831", "σsk3");
-    ExpectPrinted(c.psi, "0.10437", "ψ3");
-    ExpectPrinted(c.omegaMax, "0.0144", "ωmax3");
-    EXPECT_EQ(form.Text("Text31"), "0.01");
+    // The formula's ψ3 lies below 0.2, so the width takes 0.2:
+    // ωmax3 = 2.1·0.2·66.831·(95 + 0.08·25/0.0196349)/200000 = 0.42·66.831·196.859/200000 = 0.027628.
+    ExpectPrinted(c.psiFormula, "0.10437", "ψ3 of the formula");
+    EXPECT_TRUE(c.psiAtLowerLimit);
+    EXPECT_EQ(c.psi, 0.2);
+    ExpectPrinted(c.omegaMax, "0.027628", "ωmax3");
+    EXPECT_EQ(form.Text("Text31"), "0.03");
     EXPECT_TRUE(r.storeys[0].atFloor);
     EXPECT_TRUE(r.storeys[1].atFloor);
+}
+
+TEST(SectionDesign, PsiBelowItsLowerLimitIsTakenAs02) {
+    struct Row {
+        const char* name;
+        Edits edits;
+        const char* psiFormula[3];
+        bool atLimit[3];
+        const char* omegaMax[3];
+        const char* widthBoxes[3];  // Text28, Text34, Text31
+    };
+    const Row rows[] = {
+        // The dry wall (water at the base, 10700): light moments, σsk = 138.004,
+        // 121.701, 100.917 and ψ = 1.1 - 0.65·2.01/0.01/σsk = 0.1533, 0.0265,
+        // -0.1946, all below 0.2. With ψ = 0.2:
+        //   ωmax1 = 2.1·0.2·138.004·(95 + 0.08·14/0.01)/200000 = 0.42·138.004·207/200000 = 0.059990,
+        //   ωmax2 = 0.42·121.701·(95 + 0.08·16/0.01)/200000 = 0.42·121.701·223/200000 = 0.056992,
+        //   ωmax3 = 0.42·100.917·223/200000 = 0.047260.
+        // The formula's ψ gave 0.0460, 0.0075 and a negative -0.0460 that passed.
+        {"water at the base",
+         {{"Text11", "10700"}},
+         {"0.1533", "0.0265", "-0.1946"},
+         {true, true, true},
+         {"0.059990", "0.056992", "0.047260"},
+         {"0.06", "0.06", "0.05"}},
+        // Bars of 25 at 100 in storey 3 only: ψ3 = 0.10437 is raised, storeys 1
+        // and 2 keep the worked example's values.
+        {"storey 3 heavily reinforced",
+         {{"Text24", "25"}, {"Text25", "100"}},
+         {"0.44959", "0.42630", "0.10437"},
+         {false, false, true},
+         {"0.19629", "0.19358", "0.027628"},
+         {"0.20", "0.19", "0.03"}},
+        // The design defaults: every ψ lies above 0.2 and is used as the formula gives it.
+        {"defaults", {}, {"0.44959", "0.42630", "0.29926"}, {false, false, false},
+         {"0.19629", "0.19358", "0.11433"}, {"0.20", "0.19", "0.11"}},
+    };
+    const char* const widthBoxes[3] = {"Text28", "Text34", "Text31"};
+    const char* const verdictBoxes[3] = {"Text29", "Text30", "Text32"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapForm form = DesignFormWith(row.edits);
+        const SideWallResults r = RunSideWallCheck(form);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE("storey " + std::to_string(k + 1));
+            const StoreyCrackCheck& c = r.storeys[k];
+            ExpectPrinted(c.psiFormula, row.psiFormula[k], "ψ of the formula");
+            EXPECT_EQ(c.psiAtLowerLimit, row.atLimit[k]);
+            EXPECT_EQ(c.psi, row.atLimit[k] ? 0.2 : c.psiFormula);
+            ExpectPrinted(c.omegaMax, row.omegaMax[k], "ωmax");
+            EXPECT_EQ(form.Text(widthBoxes[k]), row.widthBoxes[k]);
+            EXPECT_EQ(form.Text(verdictBoxes[k]), VerdictPass);
+        }
+    }
 }
 
 TEST(SectionDesign, Storey3WidthTakesTheSinglePrecisionDiameter) {

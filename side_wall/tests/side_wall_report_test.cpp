@@ -331,6 +331,42 @@ TEST_F(SideWallReportTest, WaterBelowTheBaseIsQuotedAsTypedAndLoadedAtTheBase) {
     }
 }
 
+TEST_F(SideWallReportTest, PsiLinesStateTheLowerLimitWhereTheFormulaFallsBelowIt) {
+    // The dry wall (water at the base): the formula gives ψ = 0.1533, 0.0265
+    // and -0.1946 (the check's tests), each line says the width takes 0.2, and
+    // the width lines print 0.2000.
+    form.SetText("Text11", "10700");
+    walls::CalculationReport report = Press();
+    ExpectLines(report, 69, {
+        /* 69 */ B(21) + "负一层：" + B(3) + "ψ1=1.1-0.65×2.01/0.01/138=0.1533<0.2，取ψ1=0.2",
+        /* 70 */ B(21) + "负二层：" + B(3) + "ψ2=1.1-0.65×2.01/0.01/122=0.0265<0.2，取ψ2=0.2",
+        /* 71 */ B(21) + "负三层：" + B(3) + "ψ3=1.1-0.65×2.01/0.01/101=-0.1946<0.2，取ψ3=0.2",
+        /* 72 */ DefaultCaseLines()[72 - 1],
+        /* 73 */ B(21) + "负一层：ωmax1=2.1×0.2000×138×(1.9×50+0.08×14/0.01)/200000=0.06mm",
+        /* 74 */ B(21) + "负二层：ωmax2=2.1×0.2000×122×(1.9×50+0.08×16/0.01)/200000=0.06mm",
+        /* 75 */ B(21) + "负三层：ωmax3=2.1×0.2000×101×(1.9×50+0.08×16/0.01)/200000=0.05mm",
+    });
+
+    // Bars of 25 at 100 in storey 3: only its lines change (ψ3 = 0.10437,
+    // ρte3 = 0.0196 shown as 0.02, σsk3 = 66.831, ωmax3 = 0.027628).
+    form = SideWallDesignForm();
+    form.SetText("Text24", "25");
+    form.SetText("Text25", "100");
+    report = Press();
+    const std::vector<std::string> defaults = DefaultCaseLines();
+    ExpectLines(report, 69, {defaults[69 - 1], defaults[70 - 1]});
+    EXPECT_EQ(report.Line(71), B(21) + "负三层：" + B(3) + "ψ3=1.1-0.65×2.01/0.02/67=0.1044<0.2，取ψ3=0.2");
+    ExpectLines(report, 73, {defaults[73 - 1], defaults[74 - 1]});
+    EXPECT_EQ(report.Line(75), B(21) + "负三层：ωmax3=2.1×0.2000×67×(1.9×50+0.08×25/0.02)/200000=0.03mm");
+
+    // Above the limit the lines are as ever: the defaults' ψ of 0.4496, 0.4263, 0.2993.
+    form = SideWallDesignForm();
+    report = Press();
+    ExpectLines(report, 69, {defaults[69 - 1], defaults[70 - 1], defaults[71 - 1]});
+    ExpectLines(report, 73, {defaults[73 - 1], defaults[74 - 1], defaults[75 - 1]});
+    EXPECT_EQ(report.Joined().find("取ψ"), std::string::npos);
+}
+
 TEST_F(SideWallReportTest, FloorNoteStaysWhileAnyStoreyIsAtTheFloor) {
     // Bars of 25 at 100: ratios above the floor in every storey, no note.
     for (const char* box : {"Text16", "Text20", "Text24"}) form.SetText(box, "25");
