@@ -247,10 +247,12 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
     form.SetText("Text28", GeneralNumberText(r.ftk));
     const double ftk = r.ftk;
 
-    // 8. StrainNonuniformityFactor, without bounds.
-    r.psi = CheckedSingle(1.1 - CheckedDivide(0.65 * ftk, rhoTe * sigmaSk, "弯矩标准值Mk为0，无法计算ψ",
-                                              "钢筋应变不均匀系数ψ超出数值范围"),
-                          "钢筋应变不均匀系数ψ超出数值范围");
+    // 8. StrainNonuniformityFactor, no smaller than its lower limit; above
+    // 1.0 it stays as it is, which errs on the safe side.
+    r.psiFormula = CheckedSingle(1.1 - CheckedDivide(0.65 * ftk, rhoTe * sigmaSk, "弯矩标准值Mk为0，无法计算ψ",
+                                                     "钢筋应变不均匀系数ψ超出数值范围"),
+                                 "钢筋应变不均匀系数ψ超出数值范围");
+    r.psi = r.psiFormula < PsiLowerLimit ? PsiLowerLimit : r.psiFormula;
     const double psi = r.psi;
 
     // 9. Es by the bar grade.

@@ -15,6 +15,11 @@ namespace basement_wall {
 
 inline constexpr double CrackWidthLimit = 0.2;  // mm, judged on the width as displayed
 
+// ψ is taken no smaller than 0.2 (GB 50010 §7.1.2): below it the formula
+// would give a crack width too small, down to a negative one. Held, like ψ,
+// in single precision.
+inline constexpr float PsiLowerLimit = 0.2f;
+
 // The verdict texts of Text18.
 inline constexpr const char* VerdictPass = "满足要求";
 inline constexpr const char* VerdictFail = "不满足要求！";
@@ -105,7 +110,8 @@ struct CrackWidthResults {
     float rho = 0;      // reinforcement ratio, % (Text16)
     double C = 0;       // concrete grade number (Text10)
     float ftk = 0;      // N/mm² (Text28)
-    float psi = 0;      // StrainNonuniformityFactor
+    float psiFormula = 0;  // StrainNonuniformityFactor as the formula gives it
+    float psi = 0;      // the same, raised to its lower limit
     double g = 0;       // bar grade (Combo1, StrictNumber)
     float Es = 0;       // N/mm² (Text27)
     float omegaMax = 0; // MaxCrackWidth, mm (Text15)

@@ -113,8 +113,12 @@ BasementWallReport AssembleCalculationReport(const walls::Form& form) {
     const double rhoTe = Strict(form, "Text26", "有效配筋率ρte不是数字，无法写出计算书");
     const double ftkOverRhoTe = CheckedDivide(ftk * 0.65, rhoTe, "有效配筋率ρte为0，无法计算ψ", Overflow);
     v.psi = CheckedFinite(1.1 - CheckedDivide(ftkOverRhoTe, v.sigmaSk, "钢筋应力σsk为0，无法计算ψ", Overflow), Overflow);
-    // The fixed text ends in "=0"; the text of ψ follows it directly.
-    report.SetLine(45, ReportLine({Blanks(10), "ψ＝1.1-0.65*ftk/ρte/σsk=0", GeneralNumberText(v.psi)}));
+    // The fixed text ends in "=0"; the text of ψ follows it directly. Below
+    // its lower limit the line says so; the crack width was found with 0.2.
+    // The comparison is on the value as printed, so the inequality holds.
+    const std::string psiText = GeneralNumberText(v.psi);
+    const bool belowLimit = CheckedStrictNumber(psiText, Overflow) < 0.2;
+    report.SetLine(45, ReportLine({Blanks(10), "ψ＝1.1-0.65*ftk/ρte/σsk=0", psiText, belowLimit ? "<0.2，取ψ=0.2" : ""}));
 
     // The crack width and the verdict, as their boxes show them.
     report.SetLine(46, ReportLine({Blanks(10), "最大裂缝宽度ωmax，按下列公式计算：", Blanks(1)}));

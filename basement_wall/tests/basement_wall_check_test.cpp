@@ -203,7 +203,7 @@ TEST(CrackWidth, WorkedExamples) {
          {{"Text17", "10"}, {"Text25", "200"}},
          {{"Text14", "392.6987"}, {"Text26", "0.010000"}, {"Text15", "2.2566"}, {"Text18", "不满足要求！"}}},
         {"grade 32", {{"Text10", "32"}}, {{"Text28", "0"}, {"Text15", "0.5284"}, {"Text18", "不满足要求！"}}},
-        {"Mk 20", {{"Text24", "20"}}, {{"Text15", "-0.0898"}, {"Text18", "满足要求"}}},
+        {"Mk 20", {{"Text24", "20"}}, {{"Text15", "0.0174"}, {"Text18", "满足要求"}}},
         {"bar grade 2", {{"Combo1", "2"}}, {{"Text27", "200000"}}},
         {"bar grade 3", {{"Combo1", "3"}}, {{"Text27", "200000"}}},
         {"bar grade 1 without blank", {{"Combo1", "1"}}, {{"Text27", "210000"}, {"Text15", "0.3427"}}},
@@ -228,7 +228,7 @@ TEST(CrackWidth, SinglePrecisionValuesOfTheExamples) {
         {"Mk 80.49", {{"Text24", "80.49"}}, "0.2000044", nullptr},
         {"Mk 80.48", {{"Text24", "80.48"}}, "0.1999566", nullptr},
         {"grade 32", {{"Text10", "32"}}, nullptr, "1.1"},
-        {"Mk 20", {{"Text24", "20"}}, nullptr, "-1.031228"},
+        {"Mk 20", {{"Text24", "20"}}, "0.0174241", "0.2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -241,6 +241,52 @@ TEST(CrackWidth, SinglePrecisionValuesOfTheExamples) {
             EXPECT_EQ(walls::GeneralNumberText(r.psi), row.psi);
         }
     }
+}
+
+// ψ below 0.2 is taken as 0.2 before the crack width; at 0.2 and above, and
+// above 1.0, it stays as the formula gives it. With the design defaults after
+// "强度计算" (As = 2010.618, ρte = 0.0134041, ftk = 2.01, Es = 210000, deq = 16):
+//   σsk = Mk·10⁶/(0.87·250·2010.618), ψ = 1.1 - 0.65·2.01/(0.0134041·σsk),
+//   ωmax = (0.08·16/0.0134041 + 95)·(2.1·ψ·σsk)/210000 = 190.4937·2.1·ψ·σsk/210000.
+TEST(CrackWidth, PsiIsTakenNoSmallerThanItsLowerLimit) {
+    struct Row {
+        const char* name;
+        Edits edits;
+        const char* psiFormula;  // 7 significant digits
+        const char* psi;
+        const char* omegaMax;    // 7 significant digits
+        const char* Text15;
+        const char* Text18;
+    };
+    const std::vector<Row> rows = {
+        // σsk = 45.73421; ψ = 1.1 - 1.3065/0.6130204 = -1.031228 -> 0.2;
+        // ωmax = 190.4937·2.1·0.2·45.73421/210000 = 0.0174241.
+        {"Mk 20", {{"Text24", "20"}}, "-1.031228", "0.2", "0.0174241", "0.0174", "满足要求"},
+        // σsk = 91.46843; ψ = 1.1 - 1.3065/1.226041 = 0.03438592 -> 0.2;
+        // ωmax = 190.4937·2.1·0.2·91.46843/210000 = 0.0348482.
+        {"Mk 40", {{"Text24", "40"}}, "0.03438592", "0.2", "0.0348482", "0.0348", "满足要求"},
+        // σsk = 102.902; ψ = 1.1 - 1.3065/1.379310 = 0.1527875 -> 0.2;
+        // ωmax = 190.4937·2.1·0.2·102.902/210000 = 0.03920422.
+        {"Mk 45", {{"Text24", "45"}}, "0.1527875", "0.2", "0.03920422", "0.0392", "满足要求"},
+        // Above the limit nothing changes: the worked example.
+        {"design defaults", {}, "0.7134486", "0.7134486", "0.3426934", "0.3427", "不满足要求！"},
+        // ftk 0: ψ = 1.1 stays, above 1.0 (the safe side).
+        // ωmax = 190.4937·2.1·1.1·252.1528/210000 = 0.528367.
+        {"grade 32", {{"Text10", "32"}}, "1.1", "1.1", "0.528367", "0.5284", "不满足要求！"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapForm form = AfterStrengthWith(row.edits);
+        const CrackWidthResults r = CheckCrackWidth(form);
+        EXPECT_EQ(walls::GeneralNumberText(r.psiFormula), row.psiFormula);
+        EXPECT_EQ(walls::GeneralNumberText(r.psi), row.psi);
+        EXPECT_EQ(walls::GeneralNumberText(r.omegaMax), row.omegaMax);
+        ExpectBoxes(form, {{"Text15", row.Text15}, {"Text18", row.Text18}});
+    }
+    // The limit is 0.2 held in single precision.
+    EXPECT_EQ(PsiLowerLimit, 0.2f);
+    MapForm small = AfterStrengthWith({{"Text24", "20"}});
+    EXPECT_EQ(CheckCrackWidth(small).psi, 0.2f);
 }
 
 TEST(CrackWidth, AsCancelsOutOfPsiWhileTheRatioIsAboveItsFloor) {

@@ -191,8 +191,16 @@ TEST(Report, LinesOfPsiBeyondItsUsualRange) {
     const std::vector<Row> rows = {
         // A grade outside C25 to C40: the crack-width check leaves ftk 0.
         {"grade 32", {{"Text10", "32"}}, "=01.1"},
-        // A small Mk: σsk = 45.7342085808969, ψ negative after the fixed "=0".
-        {"Mk 20", {{"Text24", "20"}}, "=0-1.0312472049295"},
+        // A small Mk: σsk = 45.7342085808969, ψ = 1.1 - 2.01·0.65/0.013404/σsk
+        // = 1.1 - 2.1312472 = -1.0312472, negative after the fixed "=0", and
+        // below 0.2, so the line says that 0.2 is taken.
+        {"Mk 20", {{"Text24", "20"}}, "=0-1.0312472049295<0.2，取ψ=0.2"},
+        // σsk = 45·10⁶/(2010.618·217.5) = 102.901969307018,
+        // ψ = 1.1 - 97.4709042076992/σsk = 0.152779020031334, below 0.2.
+        {"Mk 45", {{"Text24", "45"}}, "=00.152779020031334<0.2，取ψ=0.2"},
+        // σsk = 50·10⁶/(2010.618·217.5) = 114.335521452242,
+        // ψ = 1.1 - 97.4709042076992/σsk = 0.247501118028201, above 0.2: as before.
+        {"Mk 50", {{"Text24", "50"}}, "=00.247501118028201"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -549,10 +549,17 @@ void BasementWallWindowTest::crackWidthCheckReadsTheTypedMoment() {
     QCOMPARE(Text("Text15"), QStringLiteral("0.2000"));
     QCOMPARE(Text("Text18"), QStringLiteral("满足要求"));
     QCOMPARE(Text("Text24"), QStringLiteral("80.49"));
+    // A small moment: ψ is taken at its lower limit 0.2, never a negative width.
     TypeInto("Text24", QStringLiteral("20"));
     Click("Command2");
-    QCOMPARE(Text("Text15"), QStringLiteral("-0.0898"));
+    QCOMPARE(Text("Text15"), QStringLiteral("0.0174"));
     QCOMPARE(Text("Text18"), QStringLiteral("满足要求"));
+    // The report says where it takes the limit.
+    Click("Command4");
+    QCOMPARE(Status(), QString());
+    const QStringList lines = Report().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(44), QString(10, QLatin1Char(' ')) + QStringLiteral("ψ＝1.1-0.65*ftk/ρte/σsk=0-1.0312472049295<0.2，取ψ=0.2"));
+    QCOMPARE(lines.value(46), QString(10, QLatin1Char(' ')) + QStringLiteral("ωmax = αcr*ψ*σsk*(1.9*c+0.08*deq/ρte)/Es=0.0174mm"));
 }
 
 void BasementWallWindowTest::barGradeTypedIntoTheList() {
