@@ -101,6 +101,22 @@ void AppendExponent(GatheredNumber& number, bool exponentNegative, std::string_v
     if (exponentNegative) number.exponent = -number.exponent;
 }
 
+// Digits and commas of a whole part: plain digits (or none), or groups that
+// "," joins, every group after the first of exactly three digits and the first
+// of one to three ("1,283", "4,791,627"; not "3,0", "110,2688", "1,2,3", ",5").
+bool IsGroupedAsWholePart(std::string_view whole) {
+    const std::size_t firstComma = whole.find(',');
+    if (firstComma == std::string_view::npos) return true;
+    if (firstComma == 0 || firstComma > 3) return false;
+    for (std::size_t k = firstComma; k < whole.size(); k += 4) {
+        if (whole[k] != ',' || whole.size() - k < 4) return false;
+        for (std::size_t d = k + 1; d <= k + 3; ++d) {
+            if (!IsDigit(whole[d])) return false;
+        }
+    }
+    return true;
+}
+
 [[noreturn]] void StopNotFinite() { throw CalculationStopped(kNotFiniteReason); }
 
 // "1234567" -> "1,234,567"
@@ -196,10 +212,14 @@ std::optional<double> StrictNumber(std::string_view text) {
         number.negative = at(i) == '-';
         ++i;
     }
-    // Whole part: digits, with "," allowed only between two digits.
-    while (IsDigit(at(i)) || (at(i) == ',' && i > 0 && IsDigit(at(i - 1)) && IsDigit(at(i + 1)))) {
-        if (at(i) != ',') number.AddDigit(at(i));
-        ++i;
+    // Whole part: plain digits, or groups of three digits counted from the
+    // decimal point joined by "," ("1,283", "4,791,627"), the first group of
+    // one to three digits.
+    const std::size_t wholeStart = i;
+    while (IsDigit(at(i)) || at(i) == ',') ++i;
+    if (!IsGroupedAsWholePart(body.substr(wholeStart, i - wholeStart))) return std::nullopt;
+    for (std::size_t k = wholeStart; k < i; ++k) {
+        if (body[k] != ',') number.AddDigit(body[k]);
     }
     // Fraction: a point with at least one digit after it.
     if (at(i) == '.') {

@@ -19,7 +19,8 @@ namespace walls {
 double LenientNumber(std::string_view text);
 
 // A text that is a number as a whole: blanks (spaces) around it, an optional
-// sign, digits (with "," allowed between digits of the whole part), an optional
+// sign, the whole part as plain digits or as groups of three digits counted
+// from the decimal point joined by "," ("1,283", "4,791,627"), an optional
 // "." followed by at least one digit, at least one digit in all, an optional
 // exponent. Anything else, and a number out of the range of a double (too large,
 // or nonzero yet so small that it rounds to 0), gives nothing.

@@ -429,6 +429,7 @@ TEST(Stops, CrackWidthStopsWriteOnlyTheBoxesBeforeThem) {
         {"empty Mk", {{"Text24", ""}}, "弯矩标准值Mk为0，无法计算ψ", 4},
         {"empty bar grade", {{"Combo1", ""}}, "钢筋级别不是数字", 4},
         {"bar grade C1", {{"Combo1", "C1"}}, "钢筋级别不是数字", 4},
+        {"bar grade ,1", {{"Combo1", ",1"}}, "钢筋级别不是数字", 4},
         {"bar grade 4", {{"Combo1", "4"}}, "钢筋级别不是1、2或3，弹性模量Es为0，无法计算裂缝宽度", 5},
         {"a diameter beyond single precision", {{"Text17", "1e39"}}, "钢筋直径超出数值范围", 0},
         {"a bar whose area overflows", {{"Text17", "1e20"}}, "钢筋面积超出数值范围", 0},

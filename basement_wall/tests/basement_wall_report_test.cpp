@@ -294,6 +294,9 @@ TEST(Report, EachStopLeavesTheReportBoxAlone) {
         {"Text22 with two points", {{"Text22", "4.5.1"}}, "γwh2不是数字，无法写出计算书"},
         {"thickness with a unit", {{"Text4", "300mm"}}, "墙厚不是数字，无法写出计算书"},
         {"empty Mk", {{"Text24", ""}}, "弯矩标准值不是数字，无法写出计算书"},
+        // A comma only between groups of three digits: never 1102688.
+        {"Mk with a stray comma", {{"Text24", "110,2688"}}, "弯矩标准值不是数字，无法写出计算书"},
+        {"As grouped wrongly", {{"Text14", "20,10.618"}}, "钢筋面积不是数字，无法写出计算书"},
         {"As as letters", {{"Text14", "As"}}, "钢筋面积不是数字，无法写出计算书"},
         {"ftk as letters", {{"Text28", "Text28"}}, "ftk不是数字（请先进行裂缝计算），无法写出计算书"},
         {"empty ρte", {{"Text26", ""}}, "有效配筋率ρte不是数字，无法写出计算书"},

@@ -196,6 +196,7 @@ private slots:
     void crackWidthCheckReadsTheTypedMoment();
     void barGradeTypedIntoTheList();
     void stopShowsItsReasonUntilTheNextCommand();
+    void reportStopsOnAStrayComma();
     void reportBeforeAnyCrackCheckStops();
     void reportShowsTheFiftyFiveLines();
     void reportPrintsATypedResultAsTyped();
@@ -596,6 +597,24 @@ void BasementWallWindowTest::stopShowsItsReasonUntilTheNextCommand() {
     Click("Command1");
     QCOMPARE(Status(), QString());
     QCOMPARE(Text("Text8"), QStringLiteral("1196.843"));
+}
+
+void BasementWallWindowTest::reportStopsOnAStrayComma() {
+    Click("Command1");
+    Click("Command2");
+    Click("Command4");
+    QCOMPARE(Status(), QString());
+    const QString report = Report();
+    // "110,2688" is no number: a comma stands only between groups of three.
+    TypeInto("Text24", QStringLiteral("110,2688"));
+    Click("Command4");
+    QCOMPARE(Status(), QStringLiteral("弯矩标准值不是数字，无法写出计算书"));
+    QCOMPARE(Report(), report);
+    // Grouped as the boxes write numbers, it converts.
+    TypeInto("Text24", QStringLiteral("1,102.688"));
+    Click("Command4");
+    QCOMPARE(Status(), QString());
+    QVERIFY(Report().contains(QStringLiteral("=1102688000/(0.87*")));
 }
 
 void BasementWallWindowTest::reportBeforeAnyCrackCheckStops() {

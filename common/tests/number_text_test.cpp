@@ -95,7 +95,7 @@ TEST(StrictNumber, AcceptsNumbersAsAWhole) {
         {"30", 30.0},        {"  30  ", 30.0},   {"30.0", 30.0},         {" 1", 1.0},
         {"0.20", 0.2},       {"-12.35", -12.35}, {"+5", 5.0},            {".5", 0.5},
         {"1,283", 1283.0},   {"1,282.82", 1282.82}, {"-1,234,567.89", -1234567.89},
-        {"1,2", 12.0},       {"1E-05", 1e-05},   {"1e-05", 1e-05},       {"1.5E+15", 1.5e15},
+        {"1E-05", 1e-05},   {"1e-05", 1e-05},       {"1.5E+15", 1.5e15},
         {"2E3", 2000.0},     {"-4.94065645841247E-324", -4.94065645841247E-324},
         {"1.7976931348623157E+308", 1.7976931348623157E+308}, {"0.000000", 0.0},
         {"000123", 123.0},   {"1,000,000.000001", 1000000.000001},
@@ -108,6 +108,32 @@ TEST(StrictNumber, AcceptsNumbersAsAWhole) {
     const std::optional<double> negativeZero = StrictNumber("-0");
     ASSERT_TRUE(negativeZero.has_value());
     EXPECT_TRUE(std::signbit(*negativeZero));
+}
+
+// A grouping separator stands only between groups of three digits counted
+// from the decimal point; the first group has one to three digits.
+TEST(StrictNumber, GroupingSeparatorsOnlyBetweenGroupsOfThree) {
+    const LenientCase accepted[] = {
+        {"1,283", 1283.0},
+        {"4,791,627.0000", 4791627.0},
+        {"-12,345,678", -12345678.0},
+        {"+999,999.5", 999999.5},
+        {"  123,456  ", 123456.0},
+        {"1,000e3", 1000000.0},
+        {"1234", 1234.0},
+    };
+    for (const LenientCase& c : accepted) {
+        const std::optional<double> value = StrictNumber(c.text);
+        ASSERT_TRUE(value.has_value()) << "text \"" << c.text << "\"";
+        EXPECT_EQ(*value, c.expected) << "text \"" << c.text << "\"";
+    }
+    const char* const rejected[] = {
+        "3,0",   "110,2688", "1,2,3",  ",5",       "1,2",      "1,23",  "1,2345", "1234,567",
+        "12,34,567", "1,234,56", "1,234,5678", "-,123", "1,234,", ",123", "0.123,456", "1,234,567,89",
+    };
+    for (const char* text : rejected) {
+        EXPECT_FALSE(StrictNumber(text).has_value()) << "text \"" << text << "\"";
+    }
 }
 
 TEST(StrictNumber, RejectsEverythingElse) {

@@ -681,6 +681,8 @@ TEST(Stops, EachStopWritesOnlyTheBoxesBeforeIt) {
         {"empty grade", {{"Text14", ""}}, false, "混凝土强度等级不是数字", h2},
         {"grade C30", {{"Text14", "C30"}}, false, "混凝土强度等级不是数字", h2},
         {"grade 30C", {{"Text14", "30C"}}, false, "混凝土强度等级不是数字", h2},
+        // A comma only between groups of three digits: "3,0" is no C30.
+        {"grade 3,0", {{"Text14", "3,0"}}, false, "混凝土强度等级不是数字", h2},
         {"grade 32", {{"Text14", "32"}}, false, "混凝土强度等级C32不在C20～C60之内", h2},
         {"grade 30.5", {{"Text14", "30.5"}}, false, "混凝土强度等级C30.5不在C20～C60之内", h2},
         {"grade 65", {{"Text14", "65"}}, false, "混凝土强度等级C65不在C20～C60之内", h2},

@@ -167,6 +167,7 @@ private slots:
     void pressShowsTheReportLineByLine();
     void pressWithEmptyGradeWritesOnlyText12();
     void lowGradeKeepsTheEarlierNote();
+    void gradeWithAStrayCommaStops();
     void civilResultsStayGreyedAfterOption2();
 
 private:
@@ -479,6 +480,17 @@ void SideWallWindowTest::pressWithEmptyGradeWritesOnlyText12() {
     QCOMPARE(Status(), QString());
     QCOMPARE(Text("Label26"), QStringLiteral("受弯构件最小配筋率为0.25%"));
     QCOMPARE(Find<QPlainTextEdit>("Text33")->blockCount(), 97);
+}
+
+void SideWallWindowTest::gradeWithAStrayCommaStops() {
+    Click("Command1");
+    QCOMPARE(Status(), QString());
+    const QString report = Text("Text33");
+    // "3,0" is not C30: a comma stands only between groups of three digits.
+    TypeInto("Text14", QStringLiteral("3,0"));
+    Click("Command1");
+    QCOMPARE(Status(), QStringLiteral("混凝土强度等级不是数字"));
+    QCOMPARE(Text("Text33"), report);
 }
 
 void SideWallWindowTest::lowGradeKeepsTheEarlierNote() {
