@@ -114,6 +114,33 @@ RoadLoadCaseValues RoadLoadCases(int loadClass, double H1, double A1, double R, 
     return v;
 }
 
+FailurePlane CriticalPlane(const EarthPressureInput& in, double h0, double d) {
+    const double H1 = in.H1, A1 = in.A1, C1 = in.C1, phi = in.phi, psi = in.psi;
+    const double tanAlpha = std::tan(in.alpha);
+
+    FailurePlane p;
+    // 1. The wedge's geometry term.
+    CheckedNonZero(H1 + A1, "H1+A1为0，无法计算破裂角");
+    CheckedNonZero(H1 + A1 + 2 * h0, "H1+A1+2h0为0，无法计算破裂角");
+    p.A = CheckedFinite((A1 * C1 + 2 * h0 * (C1 + d) - H1 * (H1 + 2 * A1 + 2 * h0) * tanAlpha) / (H1 + A1) /
+                            (H1 + A1 + 2 * h0),
+                        WedgeOverflow);
+
+    // 2.
+    const double tanPhi = CheckedNonZero(std::tan(phi), "内摩擦角φ为0，无法计算破裂角");
+    const double tanPsi = std::tan(psi);
+    const double radicand = CheckedFinite((1 / tanPhi + tanPsi) * (tanPsi + p.A), WedgeOverflow);
+    p.Sq = walls::CheckedSqrt(radicand, "破裂角公式中根号内为负，无法计算破裂角");
+
+    // 3. The inclination of the failure plane.
+    if (psi > Pi / 2) {
+        p.theta = std::atan(-tanPsi - p.Sq);
+    } else {
+        p.theta = std::atan(-tanPsi + p.Sq);
+    }
+    return p;
+}
+
 EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
     const double H = in.H, M = in.M, B1 = in.B1, T1 = in.T1, T2 = in.T2, hd = in.hd, N1 = in.N1;
     const double B2 = in.B2, H1 = in.H1, A1 = in.A1, C1 = in.C1;
@@ -121,25 +148,11 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
     const double tanAlpha = std::tan(alpha);
 
     EarthThrust t;
-    // 1. The wedge's geometry term.
-    CheckedNonZero(H1 + A1, "H1+A1为0，无法计算破裂角");
-    CheckedNonZero(H1 + A1 + 2 * h0, "H1+A1+2h0为0，无法计算破裂角");
-    t.A = CheckedFinite((A1 * C1 + 2 * h0 * (C1 + d) - H1 * (H1 + 2 * A1 + 2 * h0) * tanAlpha) / (H1 + A1) /
-                            (H1 + A1 + 2 * h0),
-                        WedgeOverflow);
-
-    // 2.
-    const double tanPhi = CheckedNonZero(std::tan(phi), "内摩擦角φ为0，无法计算破裂角");
-    const double tanPsi = std::tan(psi);
-    const double radicand = CheckedFinite((1 / tanPhi + tanPsi) * (tanPsi + t.A), WedgeOverflow);
-    t.Sq = walls::CheckedSqrt(radicand, "破裂角公式中根号内为负，无法计算破裂角");
-
-    // 3. The inclination of the failure plane.
-    if (psi > Pi / 2) {
-        t.theta = std::atan(-tanPsi - t.Sq);
-    } else {
-        t.theta = std::atan(-tanPsi + t.Sq);
-    }
+    // 1 to 3. The failure plane of the wedge under the load.
+    const FailurePlane loaded = CriticalPlane(in, h0, d);
+    t.A = loaded.A;
+    t.Sq = loaded.Sq;
+    t.theta = loaded.theta;
     const double tanTheta = std::tan(t.theta);
 
     // 4. Does the plane, rising from the heel, meet the embankment top beyond
@@ -167,11 +180,17 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
                                       H1 / H1 / t.K1,
                              WedgeOverflow);
     } else {
-        // 6. The plane stays short of the load strip; θ stays the one found
-        // with the load terms in A.
-        t.h3 = CheckedDivide(C1 - A1 * tanTheta, tanTheta + tanAlpha, zeroTanSum, WedgeOverflow);
+        // 6. The plane stays short of the load strip, so the wedge carries none
+        // of it: its critical plane is the one of steps 1 to 3 without the load
+        // terms, the plane of the unloaded wedge's greatest thrust.
+        const FailurePlane unloaded = CriticalPlane(in, 0, d);
+        t.A0 = unloaded.A;
+        t.Sq0 = unloaded.Sq;
+        t.theta0 = unloaded.theta;
+        const double tanTheta0 = std::tan(t.theta0);
+        t.h3 = CheckedDivide(C1 - A1 * tanTheta0, tanTheta0 + tanAlpha, zeroTanSum, WedgeOverflow);
         t.K = CheckedFinite(
-            std::cos(t.theta + phi) * (tanTheta + tanAlpha) / CheckedNonZero(std::sin(t.theta + psi), zeroSin),
+            std::cos(t.theta0 + phi) * (tanTheta0 + tanAlpha) / CheckedNonZero(std::sin(t.theta0 + psi), zeroSin),
             WedgeOverflow);
         CheckedNonZero(H1, ZeroH1);
         t.K1 = CheckedFinite(1 + 2 * A1 * (1 - t.h3 / 2 / H1) / H1, WedgeOverflow);

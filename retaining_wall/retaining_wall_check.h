@@ -68,12 +68,27 @@ struct EarthPressureInput {
     double R = 0;                        // kN/m³
 };
 
+// The critical failure plane of a wedge whose top carries the layer h0 from
+// the distance d beyond the slope's crest on.
+struct FailurePlane {
+    double A = 0, Sq = 0;
+    double theta = 0;  // inclination from the vertical, rad
+};
+
+// The failure plane of the wedge in closed form. Stops where H1 + A1 or
+// H1 + A1 + 2·h0 is 0, φ is 0, or the root has a negative argument.
+FailurePlane CriticalPlane(const EarthPressureInput& in, double h0, double d);
+
 // The active thrust of one load case by Coulomb's wedge in closed form, with
 // the working values of the wedge.
 struct EarthThrust {
-    double A = 0, Sq = 0, theta = 0;       // θ: failure plane from the vertical, rad
+    double A = 0, Sq = 0, theta = 0;       // the plane found with the load terms
     double reachLeft = 0, reachRight = 0;  // the two sides of the reach test, m
     bool reachesLoad = false;              // the failure plane reaches the load strip
+    // A plane that misses the load strip bounds a wedge that carries none of
+    // it: the thrust then comes from the plane found again with h0 = 0. All 0
+    // when the plane reaches the load.
+    double A0 = 0, Sq0 = 0, theta0 = 0;
     double h1 = 0, h3 = 0, h4 = 0;         // h1 is 0 when the plane misses the load
     double K = 0, K1 = 0;
     double E = 0;   // kN/m

@@ -59,6 +59,13 @@ void ExpectAll(const std::vector<Printed>& values) {
     for (const Printed& v : values) ExpectPrinted(v.actual, v.printed, v.name);
 }
 
+// A double as a text that reads back to the same double.
+std::string Exact(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
 // The reason of a run's stop, or a test failure when it runs through.
 std::string StopReason(MapForm& form, int loadClass, StabilityRunState& state) {
     try {
@@ -292,14 +299,222 @@ TEST(EarthThrustOfBothCases, APlaneShortOfTheStripTakesTheUnloadedFormulas) {
     const EarthThrust t = EarthPressure(in, h0, d);
     EXPECT_FALSE(t.reachesLoad);
     EXPECT_LE(t.reachLeft, t.reachRight);
-    const double tanTheta = std::tan(t.theta), tanAlpha = std::tan(in.alpha);
+    EXPECT_EQ(t.h1, 0);
+    EXPECT_EQ(t.h4, 0);
+
+    // The wedge carries no load: its plane is found again without the load terms.
+    const double tanAlpha = std::tan(in.alpha), tanPsi = std::tan(in.psi);
+    const double A0 = (in.A1 * in.C1 - in.H1 * (in.H1 + 2 * in.A1) * tanAlpha) / (in.H1 + in.A1) / (in.H1 + in.A1);
+    const double Sq0 = std::sqrt((1 / std::tan(in.phi) + tanPsi) * (tanPsi + A0));
+    EXPECT_EQ(t.A0, A0);
+    EXPECT_EQ(t.Sq0, Sq0);
+    EXPECT_EQ(t.theta0, std::atan(-tanPsi + Sq0));
+    EXPECT_NE(t.theta0, t.theta);
+
+    const double tanTheta = std::tan(t.theta0);
     const double h3 = (in.C1 - in.A1 * tanTheta) / (tanTheta + tanAlpha);
+    const double K = std::cos(t.theta0 + in.phi) * (tanTheta + tanAlpha) / std::sin(t.theta0 + in.psi);
     const double K1 = 1 + 2 * in.A1 * (1 - h3 / 2 / in.H1) / in.H1;
     EXPECT_EQ(t.h3, h3);
+    EXPECT_EQ(t.K, K);
     EXPECT_EQ(t.K1, K1);
-    EXPECT_EQ(t.E, in.R * in.H1 * in.H1 * t.K * K1 / 2);
+    EXPECT_EQ(t.E, in.R * in.H1 * in.H1 * K * K1 / 2);
     EXPECT_EQ(t.Zy, in.H1 / 3 + in.A1 * ((in.H1 - h3) * (in.H1 - h3)) / 3 / in.H1 / in.H1 / K1);
     EXPECT_EQ(t.Zx, (in.B2 - in.T2) - (t.Zy - in.hd - in.B2 / in.N1) * tanAlpha);
+}
+
+TEST(EarthThrustOfBothCases, APlaneThatReachesTheStripKeepsThePlaneWithTheLoad) {
+    const EarthThrust t = EarthPressure(WorkedWedge(), 0.606056, 0.5);
+    ASSERT_TRUE(t.reachesLoad);
+    EXPECT_EQ(t.A0, 0);
+    EXPECT_EQ(t.Sq0, 0);
+    EXPECT_EQ(t.theta0, 0);
+}
+
+// The thrust of the wedge without load whose plane rises from the heel at θ
+// from the vertical (the formulas for a plane short of the load strip).
+double UnloadedWedgeThrust(const EarthPressureInput& in, double theta) {
+    const double tanTheta = std::tan(theta), tanAlpha = std::tan(in.alpha);
+    const double h3 = (in.C1 - in.A1 * tanTheta) / (tanTheta + tanAlpha);
+    const double K = std::cos(theta + in.phi) * (tanTheta + tanAlpha) / std::sin(theta + in.psi);
+    const double K1 = 1 + 2 * in.A1 * (1 - h3 / 2 / in.H1) / in.H1;
+    return in.R * in.H1 * in.H1 * K * K1 / 2;
+}
+
+// The greatest thrust of the unloaded wedge over the planes that lie behind
+// the wall's back and rise less steeply than the friction angle allows
+// (−α < θ < π/2 − φ), by a scan and a golden-section search; with its θ.
+std::pair<double, double> GreatestUnloadedThrust(const EarthPressureInput& in) {
+    const double lo = -in.alpha + 1e-9, hi = Pi / 2 - in.phi - 1e-9;
+    constexpr int steps = 4000;
+    const auto at = [&](int i) { return lo + (hi - lo) * i / steps; };
+    int best = 0;
+    for (int i = 1; i <= steps; ++i) {
+        if (UnloadedWedgeThrust(in, at(i)) > UnloadedWedgeThrust(in, at(best))) best = i;
+    }
+    double a = at(std::max(best - 1, 0)), b = at(std::min(best + 1, steps));
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 200 && b - a > 1e-13; ++i) {
+        const double x1 = b - g * (b - a), x2 = a + g * (b - a);
+        if (UnloadedWedgeThrust(in, x1) < UnloadedWedgeThrust(in, x2)) {
+            a = x1;
+        } else {
+            b = x2;
+        }
+    }
+    const double theta = (a + b) / 2;
+    return {UnloadedWedgeThrust(in, theta), theta};
+}
+
+TEST(EarthThrustOfBothCases, APlaneShortOfTheStripGivesTheThrustOfTheWallWithoutLoad) {
+    // The worked example's wall 4 m high with a vertical back (N = 0) under a
+    // 4 m embankment of slope 1:2, class 4. α = 0, B2 = 4·0.05 + 0.5 + 0.3 +
+    // 1.2 = 2.2, H1 = 4 + 0.8 + 2.2/5 = 5.24, C1 = 4·2 = 8, ψ = 35° + 17.5°.
+    // Both planes found with the load terms miss their strips:
+    //   case 1: B2 + (H1 + A1)·tanθ = 10.309 ≤ T1 + H·M + B1 + C1 + d1 = 10.4,
+    //   case 2: 10.8821 ≤ 10.9.
+    // Found again without them, A0 = A1·C1/(H1 + A1)/(H1 + A1) = 32/9.24/9.24
+    // = 0.374806, Sq0 = √((cot 35° + tan 52.5°)·(tan 52.5° + A0)) = 2.14087,
+    // θ0 = arctan(−tan 52.5° + Sq0) = 0.697278 (tan θ0 = 0.837646); the plane
+    // meets the embankment top at 2.2 + 9.24·0.837646 = 9.93985 from the toe,
+    // beyond the crest at 9.9. Then h3 = (8 − 4·0.837646)/0.837646 = 5.55058,
+    // K = cos(θ0 + 35°)·tan θ0/sin(θ0 + 52.5°) = 0.217689,
+    // K1 = 1 + 2·4·(1 − 5.55058/2/5.24)/5.24 = 1.71811,
+    // E = 18·5.24²·0.217689·1.71811/2 = 92.4257 in both cases, Zy = 1.74939,
+    // Zx = B2 − T2 = 1.9. With the planes of the load terms the thrusts were
+    // 91.8958 and 89.0687, below the unloaded wedge's greatest, and the boxes
+    // showed 1.808 and 2.293.
+    const Edits wall = {{"txth", "4"}, {"txtn", "0"}, {"txta1", "4"}, {"txtm0", "2"}};
+    MapForm form = FormWith(WorkedExample, wall);
+    StabilityRunState state;
+    const StabilityRun r = RunCheck(form, Class4, state);
+    ExpectAll({{"B2", r.B2, "2.2"}, {"H1", r.H1, "5.24"}, {"C1", r.C1, "8"}});
+    for (const EarthThrust* c : {&r.case1, &r.case2}) {
+        EXPECT_FALSE(c->reachesLoad);
+        ExpectAll({{"A0", c->A0, "0.374806"},
+                   {"Sq0", c->Sq0, "2.14087"},
+                   {"theta0", c->theta0, "0.697278"},
+                   {"h3", c->h3, "5.55058"},
+                   {"K", c->K, "0.217689"},
+                   {"K1", c->K1, "1.71811"},
+                   {"E", c->E, "92.4257"},
+                   {"Zy", c->Zy, "1.74939"},
+                   {"Zx", c->Zx, "1.9"}});
+    }
+    ExpectAll({{"reach1", r.case1.reachLeft, "10.309"}, {"reach2", r.case2.reachLeft, "10.8821"}});
+    // Kc = (W·cos α0 + E·sin(δ + α0))·FF/(E·cos(δ + α0) − W·sin α0) with
+    // W = 23·(0.4 + 4.8 + 0 + 1.76 + 0.484) = 171.212: 1.79233; Ko = 2.27870.
+    ExpectAll({{"Kc1", *state.Kc1, "1.79233"}, {"Kc2", *state.Kc2, "1.79233"}, {"Ko1", *state.Ko1, "2.27870"}});
+    EXPECT_EQ(form.Text("txtkc"), "1.792");
+    EXPECT_EQ(form.Text("txtk0"), "2.279");
+    EXPECT_EQ(form.Text("txtjl"), "OK");
+
+    // The same wall without road load gives the same wedge.
+    MapForm unloaded = FormWith(WorkedExample, wall);
+    StabilityRunState unloadedState;
+    const StabilityRun u = RunCheck(unloaded, 1, unloadedState);
+    EXPECT_DOUBLE_EQ(u.case1.E, r.case1.E);
+    EXPECT_DOUBLE_EQ(u.case1.Zy, r.case1.Zy);
+    EXPECT_EQ(unloaded.Text("txtkc"), "1.792");
+    EXPECT_EQ(unloaded.Text("txtk0"), "2.279");
+}
+
+TEST(EarthThrustOfBothCases, WithoutFillAndLoadTheThrustIsCoulombs) {
+    // A1 = 0 and no road load: the wedge is Coulomb's under a level backfill,
+    // E = R·H1²·Ka/2 acting at H1/3 above the heel, with
+    // Ka = cos²(φ − α)/(cos²α·cos(α + δ)·(1 + √(sin(φ + δ)·sin φ/(cos(α + δ)·cos α)))²).
+    struct Wall {
+        const char* what;
+        Edits edits;
+    };
+    const Wall walls[] = {
+        {"the worked example's wall", {}},
+        {"a vertical back", {{"txth", "4"}, {"txtn", "0"}, {"txtfa", "30"}, {"txtdt", "20"}}},
+        {"a back leaning over the fill", {{"txth", "5"}, {"txtn", "-0.2"}, {"txtfa", "38"}, {"txtdt", "19"}}},
+        {"a smooth back", {{"txtn", "-0.3"}, {"txtfa", "30"}, {"txtdt", "0"}}},
+        {"ψ past a quarter turn", {{"txtfa", "40"}, {"txtdt", "40"}}},
+        {"a horizontal base",
+         {{"txth", "3"}, {"txtn", "0.4"}, {"txtn1", "999999999"}, {"txtfa", "45"}, {"txtdt", "30"}}},
+    };
+    for (const Wall& w : walls) {
+        SCOPED_TRACE(w.what);
+        Edits edits = w.edits;
+        edits.emplace_back("txta1", "0");
+        MapForm form = FormWith(WorkedExample, edits);
+        StabilityRunState state;
+        const StabilityRun r = RunCheck(form, 1, state);
+        const double alpha = r.alpha, phi = *state.phi, delta = *state.delta, H1 = r.H1;
+        const double root =
+            std::sqrt(std::sin(phi + delta) * std::sin(phi) / (std::cos(alpha + delta) * std::cos(alpha)));
+        const double Ka = std::cos(phi - alpha) * std::cos(phi - alpha) /
+                          (std::cos(alpha) * std::cos(alpha) * std::cos(alpha + delta) * (1 + root) * (1 + root));
+        const double coulomb = 0.5 * state.R * H1 * H1 * Ka;
+        for (const EarthThrust* c : {&r.case1, &r.case2}) {
+            EXPECT_NEAR(c->E, coulomb, 1e-12 * coulomb);
+            EXPECT_DOUBLE_EQ(c->Zy, H1 / 3);
+        }
+        EXPECT_NEAR(*state.EX1, coulomb * std::cos(alpha + delta), 1e-12 * coulomb);
+    }
+}
+
+TEST(EarthThrustOfBothCases, RandomWallsWhosePlaneMissesTheStripTakeTheGreatestUnloadedThrust) {
+    // Walls drawn at random within the sizes an engineer meets, kept when a
+    // load case's plane (found with the load terms) meets the embankment top
+    // beyond the crest but short of the load strip.
+    std::mt19937 random(7051);
+    const auto uniform = [&random](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    int found = 0;
+    for (int draw = 0; draw < 20000 && found < 3; ++draw) {
+        EarthPressureInput in;
+        in.H = uniform(2, 8);
+        const double N = uniform(-0.3, 0.4);
+        in.M = uniform(0, 0.3);
+        in.B1 = uniform(0.5, 2);
+        in.T1 = uniform(0, 0.5);
+        in.T2 = uniform(0, 0.5);
+        in.hd = uniform(0.3, 1);
+        in.N1 = uniform(3, 10);
+        in.A1 = uniform(0.5, 8);
+        const double M0 = uniform(1, 2.5);
+        in.R = uniform(17, 20);
+        const double phiDegrees = uniform(25, 45);
+        const double deltaDegrees = uniform(0, phiDegrees);
+        const double L1 = uniform(5, 20);
+        const int loadClass = std::uniform_int_distribution<int>(2, 5)(random);
+
+        in.alpha = std::atan(N);
+        in.C1 = in.A1 * M0;
+        in.B2 = in.H * (in.M + N) + in.T1 + in.T2 + in.B1;
+        in.H1 = in.H + in.hd + in.B2 / in.N1;
+        in.phi = phiDegrees * Pi / 180;
+        in.psi = in.phi + in.alpha + deltaDegrees * Pi / 180;
+        const RoadLoadCaseValues road = RoadLoadCases(loadClass, in.H1, in.A1, in.R, L1);
+        for (const auto& [h0, d] : {std::pair{road.h01, road.d1}, std::pair{road.h02, road.d2}}) {
+            EarthThrust t;
+            try {
+                t = EarthPressure(in, h0, d);
+            } catch (const walls::CalculationStopped&) {
+                continue;
+            }
+            if (t.reachesLoad || t.reachLeft <= t.reachRight - d) continue;
+            ++found;
+            SCOPED_TRACE("draw " + std::to_string(draw) + ": H=" + Exact(in.H) + " N=" + Exact(N) + " A1=" +
+                         Exact(in.A1) + " M0=" + Exact(M0) + " φ=" + Exact(phiDegrees) + " δ=" +
+                         Exact(deltaDegrees) + " class " + std::to_string(loadClass));
+            const auto [greatest, theta] = GreatestUnloadedThrust(in);
+            EXPECT_NEAR(t.E, greatest, 1e-9 * greatest);
+            EXPECT_NEAR(t.theta0, theta, 1e-5);
+            // The plane found with the load terms gives less.
+            EXPECT_LT(UnloadedWedgeThrust(in, t.theta), t.E);
+            // The wall without road load has the same wedge.
+            const EarthThrust none = EarthPressure(in, 0, d);
+            EXPECT_NEAR(t.E, none.E, 1e-12 * none.E);
+            EXPECT_NEAR(t.Zy, none.Zy, 1e-12 * none.Zy);
+        }
+    }
+    ASSERT_GE(found, 1) << "no random wall's plane missed the strip";
 }
 
 // ---------------------------------------------------------------------------
@@ -406,13 +621,6 @@ TEST(Stability, VariantValues) {
                    {"Ko1", *state.Ko1, "2.63822"},
                    {"Ko2", *state.Ko2, "2.63822"}});
     }
-}
-
-// A double as a text that reads back to the same double.
-std::string Exact(double x) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g", x);
-    return text;
 }
 
 using RunValue = std::function<double(const StabilityRun&)>;
