@@ -1,7 +1,7 @@
 #pragma once
 // The 12-line calculation report of the stability check: built from the run
-// state and the text the road-load list shows, appended to the report file in
-// GBK, and printed with its own title line.
+// state and the text the road-load list shows, for the report file and for
+// the printout with its own title line.
 
 #include <optional>
 #include <string>
@@ -34,18 +34,5 @@ walls::CalculationReport FormatStabilityReport(const StabilityRunState& state,
 // The lines of one printed copy: the title as 16 blanks and "Brandock", then
 // lines 2 to 12 of the report, each with two blanks in front.
 std::vector<std::string> PrintedReportLines(const walls::CalculationReport& report);
-
-// The outcome of a save: ok, or the reason for the engineer's status line.
-struct ReportFileResult {
-    bool ok = false;
-    std::string reason;  // empty when ok
-};
-
-// Appends every line of the report, each followed by CR LF, to the file in
-// GBK, without a byte-order mark. The whole text is encoded first: a character
-// that GBK cannot hold writes nothing, and the reason names it. Then the file
-// is opened for appending (created when missing) and the text written in one
-// piece; a failure to open, write or close gives the reason.
-ReportFileResult AppendReportFile(const std::string& path, const walls::CalculationReport& report);
 
 }  // namespace retaining_wall

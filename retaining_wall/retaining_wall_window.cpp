@@ -17,6 +17,7 @@
 #include "instructions_window.h"
 #include "report_font.h"
 #include "report_printer.h"
+#include "report_file.h"
 #include "retaining_wall_report.h"
 #include "status_line.h"
 #include "ui_retaining_wall_window.h"

@@ -23,6 +23,7 @@
 #include "calculation_stopped.h"
 #include "design_form.h"
 #include "retaining_wall_check.h"
+#include "report_file.h"
 #include "retaining_wall_report.h"
 
 namespace retaining_wall {

@@ -1,0 +1,24 @@
+#pragma once
+// Brandock's report file: the report appended in GBK, the code page of the
+// Chinese desktops the report files are read on.
+
+#include <string>
+
+#include "calculation_report.h"
+
+namespace retaining_wall {
+
+// The outcome of a save: ok, or the reason for the engineer's status line.
+struct ReportFileResult {
+    bool ok = false;
+    std::string reason;  // empty when ok
+};
+
+// Appends every line of the report, each followed by CR LF, to the file in
+// GBK, without a byte-order mark. The whole text is encoded first: a character
+// that GBK cannot hold writes nothing, and the reason names it. Then the file
+// is opened for appending (created when missing) and the text written in one
+// piece; a failure to open, write or close gives the reason.
+ReportFileResult AppendReportFile(const std::string& path, const walls::CalculationReport& report);
+
+}  // namespace retaining_wall
