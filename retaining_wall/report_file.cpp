@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,11 +34,22 @@ std::string ErrorText(int error) {
         return "文件系统只读";
     case ENAMETOOLONG:
         return "文件名过长";
+    case EFBIG:
+        return "文件超出允许的大小";
     case EIO:
         return "读写错误";
     default:
         return "系统错误" + std::to_string(error);
     }
+}
+
+// Why a file of this type takes no report, or nothing for a regular file.
+std::string NotARegularFile(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "这是一个文件夹";
+    if (S_ISFIFO(mode)) return "这是一个命名管道，不是普通文件";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "这是一个设备，不是普通文件";
+    return "这不是普通文件";
 }
 
 // The first UTF-8 character of text, or the byte itself when it starts no
@@ -135,6 +147,42 @@ GbkText EncodeGbk(std::string_view utf8) {
     return out;
 }
 
+// open(2), again when a signal broke it off.
+int OpenRetrying(const std::string& path, int flags) {
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens the report file for appending without blocking: an existing file as
+// it is, a missing one created. `created` tells whether this call made it.
+int OpenForAppend(const std::string& path, bool& created) {
+    // O_NONBLOCK: opening a named pipe that nobody reads, or a device that
+    // waits, returns at once instead of holding the window.
+    constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    created = false;
+    int fd = OpenRetrying(path, flags);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    fd = OpenRetrying(path, flags | O_CREAT | O_EXCL);
+    if (fd >= 0) {
+        created = true;
+        return fd;
+    }
+    if (errno != EEXIST) return fd;
+    // Made by someone else in between, or a link to a file yet to be made.
+    return OpenRetrying(path, flags | O_CREAT);
+}
+
+// Gives the file back the length it had before the save, or removes it when
+// the save made it. False when that failed too.
+bool Restore(const std::string& path, int fd, off_t lengthBefore, bool created) {
+    if (created) return ::unlink(path.c_str()) == 0;
+    if (fd >= 0) return ::ftruncate(fd, lengthBefore) == 0;
+    return ::truncate(path.c_str(), lengthBefore) == 0;
+}
+
 }  // namespace
 
 ReportFileResult AppendReportFile(const std::string& path, const walls::CalculationReport& report) {
@@ -143,27 +191,46 @@ ReportFileResult AppendReportFile(const std::string& path, const walls::Calculat
         if (text.unencodable.empty()) return {false, "系统不支持GBK编码，计算书未保存"};
         return {false, "字符“" + text.unencodable + "”无法以GBK编码写入，计算书未保存"};
     }
+    const std::string cannotOpen = "无法打开计算书文件" + path + "：";
 
-    int opened = -1;
-    do {
-        opened = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    } while (opened < 0 && errno == EINTR);
-    if (opened < 0) return {false, "无法打开计算书文件" + path + "：" + ErrorText(errno)};
+    // Only a regular file takes the report. A pipe, a device or a folder is
+    // refused before it is opened at all.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (const std::string why = NotARegularFile(info.st_mode); !why.empty()) return {false, cannotOpen + why};
+    }
+    bool created = false;
+    const int opened = OpenForAppend(path, created);
+    if (opened < 0) {
+        // A pipe that nobody reads (put there after the look above).
+        if (errno == ENXIO) return {false, cannotOpen + NotARegularFile(S_IFIFO)};
+        return {false, cannotOpen + ErrorText(errno)};
+    }
     FileDescriptor file(opened);
+    // What was opened is what is written to: the look above may be stale.
+    if (::fstat(file.Get(), &info) != 0) return {false, cannotOpen + ErrorText(errno)};
+    if (const std::string why = NotARegularFile(info.st_mode); !why.empty()) return {false, cannotOpen + why};
+    const off_t lengthBefore = info.st_size;
+
+    // A failed save leaves the file as it was, so that it only ever holds
+    // whole reports.
+    const auto failed = [&](const std::string& what, int error) -> ReportFileResult {
+        const bool restored = Restore(path, file.Valid() ? file.Get() : -1, lengthBefore, created);
+        std::string reason = what + path + "失败：" + ErrorText(error) + "，计算书未保存";
+        if (!restored) reason += "；文件末尾可能留有不完整的计算书";
+        return {false, reason};
+    };
 
     const char* next = text.bytes.data();
     std::size_t left = text.bytes.size();
     while (left > 0) {
         const ssize_t written = ::write(file.Get(), next, left);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            return {false, "写入计算书文件" + path + "失败：" + ErrorText(error)};
-        }
+        if (written <= 0) return failed("写入计算书文件", written < 0 ? errno : ENOSPC);
         next += written;
         left -= static_cast<std::size_t>(written);
     }
-    if (file.Close() != 0) return {false, "关闭计算书文件" + path + "失败：" + ErrorText(errno)};
+    if (file.Close() != 0) return failed("关闭计算书文件", errno);
     return {true, {}};
 }
 

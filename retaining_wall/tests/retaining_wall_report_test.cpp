@@ -7,10 +7,17 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <future>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -349,8 +356,10 @@ TEST_F(ReportFile, AFileThatCannotBeWrittenGivesTheReason) {
         {Path("missing/report.txt"), "无法打开计算书文件" + Path("missing/report.txt") + "：文件夹不存在"},
         {Path("plain/report.txt"), "无法打开计算书文件" + Path("plain/report.txt") + "：路径中有一项不是文件夹"},
         {"", "无法打开计算书文件：文件夹不存在"},
-        // A device that takes no bytes: the write itself fails.
-        {"/dev/full", "写入计算书文件/dev/full失败：磁盘已满"},
+        // Devices are refused before anything is written, also one that
+        // would take every byte.
+        {"/dev/full", "无法打开计算书文件/dev/full：这是一个设备，不是普通文件"},
+        {"/dev/null", "无法打开计算书文件/dev/null：这是一个设备，不是普通文件"},
     };
     for (const Case& c : cases) {
         const ReportFileResult result = AppendReportFile(c.path, report);
@@ -371,6 +380,167 @@ TEST_F(ReportFile, AReadOnlyFileIsLeftAsItWas) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "无法打开计算书文件" + path + "：没有写入权限");
     EXPECT_EQ(Contents(path), "kept");
+}
+
+
+// A named pipe is refused at once, whether or not something reads it, and
+// gets no byte.
+TEST_F(ReportFile, ANamedPipeIsRefusedAtOnce) {
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0) << std::strerror(errno);
+    const std::string reason = "无法打开计算书文件" + pipe + "：这是一个命名管道，不是普通文件";
+
+    // Nobody reads it: a plain open for writing would wait here for good.
+    auto save = std::async(std::launch::async, [&] { return AppendReportFile(pipe, WorkedReport()); });
+    if (save.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Lets the blocked open go on, so that the test ends with its failure.
+        const int unblock = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        save.wait();
+        if (unblock >= 0) ::close(unblock);
+        FAIL() << "the save waited on the named pipe";
+    }
+    const ReportFileResult unread = save.get();
+    EXPECT_FALSE(unread.ok);
+    EXPECT_EQ(unread.reason, reason);
+
+    // Something reads it: still refused, and the reader gets nothing.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0) << std::strerror(errno);
+    const ReportFileResult read = AppendReportFile(pipe, WorkedReport());
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.reason, reason);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+}
+
+// A file of n bytes of filler with no line end, so that a report appended to
+// it starts in the middle of the filesystem's last block.
+void WriteFiller(const std::string& path, std::size_t n) {
+    std::ofstream file(path, std::ios::binary);
+    file << std::string(n, 'x');
+}
+
+// The file size limit of the process, set for the life of the object; a write
+// beyond it fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+// A save that can write only part of the report (here the file may grow by
+// 40 bytes only) cuts the file back to what it held, so that the next save
+// does not glue its report onto half a line.
+TEST_F(ReportFile, AWriteThatFailsHalfwayLeavesTheFileAsItWas) {
+    const std::string path = Path("limited.txt");
+    const walls::CalculationReport report = WorkedReport();
+    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    const std::string before = Contents(path);
+    ReportFileResult result;
+    {
+        const FileSizeLimit limit(before.size() + 40);
+        ASSERT_TRUE(limit.Ok());
+        result = AppendReportFile(path, report);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "写入计算书文件" + path + "失败：文件超出允许的大小，计算书未保存");
+    EXPECT_EQ(Contents(path), before);
+
+    // A file the failed save made is not left behind, not even empty.
+    const std::string fresh = Path("fresh.txt");
+    {
+        const FileSizeLimit limit(40);
+        ASSERT_TRUE(limit.Ok());
+        EXPECT_FALSE(AppendReportFile(fresh, report).ok);
+    }
+    EXPECT_FALSE(Exists(fresh));
+
+    // Without the limit the next save appends a whole report.
+    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    EXPECT_EQ(FromGbk(Contents(path)), report.Joined() + report.Joined());
+}
+
+// A small filesystem of its own, filled to the last block: a tmpfs mounted
+// for the test, which needs root.
+class FullFilesystem : public ReportFile {
+protected:
+    void SetUp() override {
+        ReportFile::SetUp();
+        if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root; the full disk is not tried";
+        mount_ = Path("small");
+        ASSERT_EQ(::mkdir(mount_.c_str(), 0755), 0);
+        if (::mount("tmpfs", mount_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+            const int error = errno;
+            mount_.clear();
+            GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(error)
+                         << "); the full disk is not tried";
+        }
+    }
+    void TearDown() override {
+        if (!mount_.empty()) {
+            EXPECT_EQ(::umount2(mount_.c_str(), MNT_DETACH), 0) << std::strerror(errno);
+        }
+        ReportFile::TearDown();
+    }
+
+    // Writes filler until the filesystem takes no further byte.
+    void Fill() const {
+        const int fd = ::open((mount_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(512, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        const std::string one(1, 'f');
+        while (::write(fd, one.data(), 1) > 0) {
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        ::close(fd);
+    }
+
+    std::string mount_;
+};
+
+TEST_F(FullFilesystem, ASaveOntoAFullDiskLeavesTheFileAsItWas) {
+    // Earlier contents that end 10 bytes short of a block: the report's first
+    // 10 bytes still fit, the rest does not.
+    const std::string path = mount_ + "/report.txt";
+    WriteFiller(path, 4096 - 10);
+    const std::string before = Contents(path);
+    Fill();
+    const walls::CalculationReport report = WorkedReport();
+    const ReportFileResult result = AppendReportFile(path, report);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "写入计算书文件" + path + "失败：磁盘已满，计算书未保存");
+    EXPECT_EQ(Contents(path), before);
+
+    // A new file on the full disk is not left behind.
+    const std::string fresh = mount_ + "/fresh.txt";
+    EXPECT_FALSE(AppendReportFile(fresh, report).ok);
+    EXPECT_FALSE(Exists(fresh));
+
+    // Room again: the next save puts a whole report right after the earlier
+    // contents.
+    ASSERT_EQ(::unlink((mount_ + "/filler").c_str()), 0);
+    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    const std::string after = Contents(path);
+    ASSERT_TRUE(after.starts_with(before));
+    EXPECT_EQ(FromGbk(after.substr(before.size())), report.Joined());
 }
 
 }  // namespace

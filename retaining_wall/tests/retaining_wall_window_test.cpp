@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <iconv.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -319,6 +320,7 @@ private slots:
     void savePrintsTheListTextOfTheMoment();
     void failedFirstSaveKeepsTheChosenFile();
     void failedSaveShowsItsReason();
+    void saveRefusesANamedPipe();
 
     void printsCopiesInOneDocument();
     void printStartsANewPageOnlyWhenAPageIsFull();
@@ -957,6 +959,22 @@ void RetainingWallWindowTest::failedSaveShowsItsReason() {
     QCOMPARE(SaveViaMenu(path), 0);
     QVERIFY(!Status().isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+void RetainingWallWindowTest::saveRefusesANamedPipe() {
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A named pipe that nothing reads: the save must not wait on it.
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    QCOMPARE(SaveViaMenu(pipe), 1);
+    QCOMPARE(Status(), QStringLiteral("无法打开计算书文件%1：这是一个命名管道，不是普通文件").arg(pipe));
+    // The window goes on taking commands.
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.937"));
 }
 
 void RetainingWallWindowTest::printsCopiesInOneDocument() {
