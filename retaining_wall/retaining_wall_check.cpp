@@ -1,12 +1,13 @@
 #include "retaining_wall_check.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "calculation_stopped.h"
 #include "number_text.h"
@@ -241,11 +242,13 @@ std::string ThreeDecimalText(double x) {
     if (!std::isfinite(x)) Stop("数值超出范围，无法显示");
     // Thirty decimals tell a value exactly halfway between two three-decimal
     // values from every other double: a double that is not such a value lies
-    // at least 1E-23 away from it.
-    const int length = std::snprintf(nullptr, 0, "%.30f", x);
-    std::string exact(static_cast<std::size_t>(length), '\0');
-    std::snprintf(exact.data(), exact.size() + 1, "%.30f", x);
-    return PictureOfDecimal(exact);
+    // at least 1E-23 away from it. std::to_chars writes them with "." whatever
+    // the locale, the same digits printf("%.30f") gives in the C locale.
+    // A double has at most 309 whole digits; a sign and a point besides.
+    char exact[309 + 2 + 30];
+    const auto [end, ec] = std::to_chars(exact, exact + sizeof exact, x, std::chars_format::fixed, 30);
+    if (ec != std::errc{}) throw std::logic_error("ThreeDecimalText: buffer too small");
+    return PictureOfDecimal(std::string_view(exact, static_cast<std::size_t>(end - exact)));
 }
 
 std::string ResultBoxText(double x) {

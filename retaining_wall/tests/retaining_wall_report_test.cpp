@@ -100,21 +100,7 @@ std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 TEST(ReportLines, WorkedExample) {
     const StabilityRunState state = StateAfterRun(WorkedExample);
     const walls::CalculationReport report = FormatStabilityReport(state, "汽20,挂100");
-    ExpectLines(Lines(report),
-                {
-                    B(19) + "Brandock",
-                    "墙面高度（m）H＝ 6   墙背坡度1：N＝ .25   墙面坡度1：M＝ .05   墙顶宽度（m）B1＝ 1.2   ",
-                    "墙趾宽度（m）T1＝ .5   墙趾宽度（m）T2＝ .3   墙趾高度（m）hd＝ .8   基底坡度1：N1＝ 5   ",
-                    "砌体容重（KN/m3）R1＝ 23   填土高度（m）A1＝ 2   路堤边坡1：M0＝ 1.5   路基宽度（m）BB＝ 8.5   ",
-                    "土路肩宽度（m）D1＝ .75   填料容重（KN/m3）R＝ 18   内摩擦角（度）φ＝ 35   外摩擦角（度）δ＝ 17.5   ",
-                    "基底摩擦系数FF＝ .4   地基承载力（KPa）σo＝ 300   挡土墙分段长度（m）L1＝ 10   设计荷载＝汽20,挂100",
-                    "汽车荷载＝",
-                    "主动土压力E＝281.435  EX＝239.869  EY=147.201  Kc=1.784  ",
-                    "ko=2.564  σmin=18.659  σmax=265.622  ",
-                    "挂车荷载＝",
-                    "主动土压力E＝308.039  EX＝262.544  EY=161.116  Kc=1.599  ",
-                    "ko=2.500  σmin=18.035  σmax=273.569  ",
-                });
+    ExpectLines(Lines(report), WorkedExampleReportLines());
     EXPECT_EQ(report.SlotCount(), 12);
 }
 
