@@ -319,6 +319,7 @@ FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoment
         }
         support.x = x;
         support.xiBho = CheckedFinite(r.xiB * ho, overflowXiB);
+        support.overReinforced = x > support.xiBho;
         support.As = CheckedDivide(alpha1 * fc * strip::b * x, fy, names.zeroFy, names.steelOverflow);
     }
     return r;
@@ -436,8 +437,7 @@ CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
     }
 
     const double ho = r.dn - strip::cover;
-    // The report prints the balanced depth ξb·ho of this storey.
-    CheckedFinite(xiB * ho, overflow);
+    r.xiBho = CheckedFinite(xiB * ho, overflow);
     if (n == 1 || n == 2 || n == 3) {
         const double term1 =
             CheckedDivide(2 * r.Mr1 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / strip::b;
@@ -447,6 +447,8 @@ CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
             CheckedDivide(2 * r.Mr2 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / strip::b;
         r.x2 = CheckedSingle(ho - CheckedSqrt(ho * ho - term2, "人防底端组合弯矩过大，受压区高度x2无法计算"), overflow);
     }
+    r.topOverReinforced = r.x1 > r.xiBho;
+    r.bottomOverReinforced = r.x2 > r.xiBho;
 
     constexpr const char* noKr = "钢筋抗拉强度fy不是300或360，人防钢筋强度无法确定";
     r.Asr1 = CheckedDivide(alpha1 * r.fcr * strip::b * r.x1, r.fyr, noKr, overflow);
@@ -459,6 +461,26 @@ CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
     r.rho2 = CheckedDivide(r.Asr2 * 0.1, ho, zeroDepth, overflow);
     form.SetText("Text40", FixedDecimals(r.rho2, 2));
     return r;
+}
+
+std::string OverReinforcedNotice(const SideWallResults& r) {
+    constexpr const char* supportNames[3] = {"C点（负一层底）", "B点（负二层底）", "A点（负三层底）"};
+    std::string sections;
+    const auto name = [&sections](std::string_view section) {
+        if (!sections.empty()) sections += "、";
+        sections += section;
+    };
+    for (int k = 0; k < 3; ++k) {
+        if (r.design.supports[k].overReinforced) name(supportNames[k]);
+    }
+    // Without a storey of that number no section was designed for the load.
+    if (r.civil && (r.civil->n == 1 || r.civil->n == 2 || r.civil->n == 3)) {
+        const std::string storey = "人防负" + GeneralNumberText(r.civil->n) + "层";
+        if (r.civil->topOverReinforced) name(storey + "顶端");
+        if (r.civil->bottomOverReinforced) name(storey + "底端");
+    }
+    if (sections.empty()) return {};
+    return sections + "截面超筋：受压区高度x大于ξb×ho";
 }
 
 SideWallResults CalculateSideWall(walls::Form& form) {
@@ -539,6 +561,9 @@ SideWallResults RunSideWallCheck(walls::Form& form) {
     SideWallResults r = CalculateSideWall(form);
     // 7. The report, last.
     form.SetText("Text33", FormatSideWallReport(r).Joined());
+    // The press runs to its end and its results stay; the status line names
+    // the sections whose compression zone is too deep.
+    if (const std::string notice = OverReinforcedNotice(r); !notice.empty()) form.Notify(notice);
     return r;
 }
 

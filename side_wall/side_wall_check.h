@@ -115,6 +115,7 @@ struct SupportDesign {
     double designMoment = 0;  // 0.8·M, kN·m
     double x = 0;             // mm; at A the single-precision xa, widened
     double xiBho = 0;         // ξb·ho, mm
+    bool overReinforced = false;  // x > ξb·ho
     double As = 0;            // required steel, mm²
 };
 
@@ -150,6 +151,8 @@ struct CivilDefenceResult {
     double Mr = 0, Mr1 = 0, Mr2 = 0;
     double x1 = 0;
     float x2 = 0;  // single precision
+    double xiBho = 0;  // ξb·(dn - 50), mm
+    bool topOverReinforced = false, bottomOverReinforced = false;  // x1, x2 > ξb·ho
     double Asr1 = 0, Asr2 = 0;
     double rho1 = 0, rho2 = 0;  // ratios at the top and the bottom, % (Text38, Text40)
 };
@@ -205,18 +208,24 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
 // The steel-strength factor under the civil-air-defence load: 1.35 for fy 300,
 // 1.2 for fy 360, nothing for any other fy.
 std::optional<double> SteelStrengthAdjustment(double fy);
-// Uses n, qe, fy, fc, L and d of the input and ξb (only to make sure the
-// report's balanced depth ξb·(dn - 50) is a number); writes Text37, Text39,
+// Uses n, qe, fy, fc, L and d of the input and ξb (for the balanced depth
+// ξb·(dn - 50) that x1 and x2 are compared with); writes Text37, Text39,
 // Text38, Text40.
 CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
                                      const SupportMoments& s, double xiB);
+
+// The sections whose compression zone exceeds the balanced depth, for the
+// status line: supports C, B, A and, when a storey was chosen, the top and
+// the bottom of the civil-air-defence storey. Empty when there is none.
+std::string OverReinforcedNotice(const SideWallResults& r);
 
 // Steps 1 to 6 of a press: reads the inputs and writes every box but the
 // report, in order. Returns what it computed.
 SideWallResults CalculateSideWall(walls::Form& form);
 
 // The click of Command1: the whole press, writing the window's boxes in order
-// and, last, the report into Text33. Returns what it computed (for tests and
+// and, last, the report into Text33; an over-reinforced section is named in
+// the form's notice. Returns what it computed (for tests and
 // benchmarks). Throws walls::CalculationStopped where the press stops.
 SideWallResults RunSideWallCheck(walls::Form& form);
 

@@ -64,6 +64,11 @@ std::string_view QbFormulaText(WaterTableCase waterCase) {
     return {};
 }
 
+// The relation of a compression-zone depth to the balanced depth, as it holds.
+std::string_view BalancedDepthRelation(bool overReinforced) {
+    return overReinforced ? "mm>ξb×ho=" : "mm<ξb×ho=";
+}
+
 // Where the formula's ψ lies below its lower limit, its line says that the
 // width takes the limit.
 std::string_view PsiLimitText(const StoreyCrackCheck& c, std::string_view text) {
@@ -163,9 +168,9 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     report.SetLine(38, Line(Blanks(9), "支座调幅0.8后                 Mc=", McRedistributedF0, "kN.m           Mb=", MbRedistributedF0, "kN.m             Ma=", MaRedistributedF0, "kN.m"));
     report.SetLine(39, Line(Blanks(9), "根据规范公式7.1.4：   ξb=0.8÷{1+", fyG, "÷[20000×(0.0033-<", G(in.C), "-50>×10\uE033)]}=", F4(xiB)));
     report.SetLine(40, Line(Blanks(9), "根据规范公式7.2.1-1：受压区高度x=ho-(ho\uE010-2*M/α1/fc/b)\uE029"));
-    report.SetLine(41, Line(Blanks(28), "xc=", ho1G, "-(", Blanks(1), ho1G, "\uE010- 2×", McRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xcF2, "mm<ξb×ho=", F2(r.design.supports[0].xiBho), "mm"));
-    report.SetLine(42, Line(Blanks(28), "xb=", ho2G, "-(", Blanks(1), ho2G, "\uE010- 2×", MbRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xbF2, "mm<ξb×ho=", F2(r.design.supports[1].xiBho), "mm"));
-    report.SetLine(43, Line(Blanks(28), "xa=", ho3G, "-(", Blanks(1), ho3G, "\uE010- 2×", MaRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xaF2, "mm<ξb×ho=", F2(r.design.supports[2].xiBho), "mm"));
+    report.SetLine(41, Line(Blanks(28), "xc=", ho1G, "-(", Blanks(1), ho1G, "\uE010- 2×", McRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xcF2, BalancedDepthRelation(r.design.supports[0].overReinforced), F2(r.design.supports[0].xiBho), "mm"));
+    report.SetLine(42, Line(Blanks(28), "xb=", ho2G, "-(", Blanks(1), ho2G, "\uE010- 2×", MbRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xbF2, BalancedDepthRelation(r.design.supports[1].overReinforced), F2(r.design.supports[1].xiBho), "mm"));
+    report.SetLine(43, Line(Blanks(28), "xa=", ho3G, "-(", Blanks(1), ho3G, "\uE010- 2×", MaRedistributedF0, "×10\uE034/1.0/", fcG, "/1000)\uE029=", xaF2, BalancedDepthRelation(r.design.supports[2].overReinforced), F2(r.design.supports[2].xiBho), "mm"));
     report.SetLine(44, Line(Blanks(9), "根据规范公式7.2.1-2：纵向受拉钢筋 As=α1×fc×b×x/fy"));
     report.SetLine(45, Line(Blanks(28), "Asc=1×", fcG, "×1000×", xcF2, "/", fyG, "=", F0(Asc), "mm\uE010"));
     report.SetLine(46, Line(Blanks(28), "Asb=1×", fcG, "×1000×", xbF2, "/", fyG, "=", F0(Asb), "mm\uE010"));
@@ -205,11 +210,10 @@ void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult&
                              walls::CalculationReport& report) {
     const SideWallInput& in = r.input;
     const double Mc = r.supports.Mc, Mb = r.supports.Mb, Ma = r.supports.Ma;
-    const double xiB = r.design.xiB;
     const double ho = cd.dn - walls::strip::cover;
 
     const std::string qeG = G(cd.qe), fcrG = G(cd.fcr), fyrG = G(cd.fyr);
-    const std::string hoG = G(ho), xiBhoF2 = F2(xiB * ho);
+    const std::string hoG = G(ho), xiBhoF2 = F2(cd.xiBho);
     const std::string Mr1F2 = F2(cd.Mr1), Mr2F2 = F2(cd.Mr2), x1F2 = F2(cd.x1), x2F2 = F2(cd.x2);
 
     report.SetLine(76, Line(Blanks(6), "3、人防计算："));
@@ -235,8 +239,8 @@ void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult&
         report.SetLine(82, Line(Blanks(23), "底端弯距Mr2=", F2(Mc / 1.2), "+", MrF2, "=", Mr2F2, "kN.m"));
     }
     report.SetLine(83, Line(Blanks(9), "受压区高度x=ho-(ho\uE010-2*M/α1/fcr/b)\uE029"));
-    report.SetLine(84, Line(Blanks(18), "x1=", hoG, "-(", Blanks(1), hoG, "\uE010- 2×", Mr1F2, "×10\uE034/1.0/", fcrG, "/1000)\uE029=", x1F2, "mm<ξb×ho=", xiBhoF2, "mm"));
-    report.SetLine(85, Line(Blanks(18), "x2=", hoG, "-(", Blanks(1), hoG, "\uE010- 2×", Mr2F2, "×10\uE034/1.0/", fcrG, "/1000)\uE029=", x2F2, "mm<ξb×ho=", xiBhoF2, "mm"));
+    report.SetLine(84, Line(Blanks(18), "x1=", hoG, "-(", Blanks(1), hoG, "\uE010- 2×", Mr1F2, "×10\uE034/1.0/", fcrG, "/1000)\uE029=", x1F2, BalancedDepthRelation(cd.topOverReinforced), xiBhoF2, "mm"));
+    report.SetLine(85, Line(Blanks(18), "x2=", hoG, "-(", Blanks(1), hoG, "\uE010- 2×", Mr2F2, "×10\uE034/1.0/", fcrG, "/1000)\uE029=", x2F2, BalancedDepthRelation(cd.bottomOverReinforced), xiBhoF2, "mm"));
     report.SetLine(86, Line(Blanks(9), "受拉钢筋 Asr=α1×fcr×b×x/fyr"));
     report.SetLine(87, Line(Blanks(17), "Asr1=1×", fcrG, "×1000×", x1F2, "/", fyrG, "=", F0(cd.Asr1), "mm\uE010"));
     report.SetLine(88, Line(Blanks(17), "Asr2=1×", fcrG, "×1000×", x2F2, "/", fyrG, "=", F0(cd.Asr2), "mm\uE010"));

@@ -522,6 +522,71 @@ TEST(SectionDesign, NegativeMomentsPassThroughAsNegativeWidths) {
     EXPECT_EQ(form.Text("Text28").front(), '-');
 }
 
+TEST(SectionDesign, ASectionBeyondItsBalancedDepthIsNamedInTheNotice) {
+    const std::string tail = "截面超筋：受压区高度x大于ξb×ho";
+    struct Row {
+        const char* name;
+        Edits edits;
+        bool civil;
+        bool over[3];        // supports C, B, A
+        bool civilOver[2];   // top and bottom of the civil-air-defence storey
+        std::string notice;
+        std::vector<Printed> boxes;
+    };
+    const std::vector<Row> rows = {
+        // d1 = 140: ho = 90, ξb·ho = 0.56·90 = 50.4; Mc = 68.0706, so
+        // xc = 90 - √(90² - 2·0.8·68.0706·10⁶/14.3/1000) = 90 - √(8100 - 7616.29) = 68.01 > 50.4.
+        // The press runs to its end: the thin wall's bars give ρ1 = 0.1·1282.82/90 = 1.43
+        // and a failing width of 0.90.
+        {"d1 = 140", {{"Text8", "140"}}, false, {true, false, false}, {false, false},
+         "C点（负一层底）" + tail,
+         {{"Text19", "1.43"}, {"Text28", "0.90"}, {"Text29", VerdictFail}, {"Text34", "0.21"}}},
+        // Thin walls in storeys 1 and 3: xc = 83.57 > 50.4 and
+        // xa = 88.07 > ξb·(190 - 50) = 78.4, while xb = 44.64 < ξb·200 = 112.
+        {"d1 = 140, d2 = 250, d3 = 190",
+         {{"Text8", "140"}, {"Text9", "250"}, {"Text10", "190"}}, false, {true, false, true}, {false, false},
+         "C点（负一层底）、A点（负三层底）" + tail, {{"Text28", "0.96"}, {"Text34", "0.70"}, {"Text31", "0.82"}}},
+        // The civil-air-defence storey 3 under qe = 1910: Mr = 1910·3.2²/12 = 1629.867,
+        // Mr1 = 113.0766 + 1629.867 = 1742.943, Mr2 = 128.4345 + 1629.867 = 1758.301;
+        // x1 = 450 - √(202500 - 2·1742.943·10⁶/21.45/1000) = 450 - √39988.2 = 250.03 < 252,
+        // x2 = 450 - √(202500 - 163944.0) = 450 - √38556.0 = 253.64 > 252.
+        {"storey 3, qe = 1910", {{"Text36", "1910"}}, true, {false, false, false}, {false, true},
+         "人防负3层底端" + tail, {{"Text37", "13,242"}, {"Text39", "13,434"}}},
+        // qe = 1950: Mr = 1664, x1 = 258.15 and x2 = 261.92 both above 252.
+        {"storey 3, qe = 1950", {{"Text36", "1950"}}, true, {false, false, false}, {true, true},
+         "人防负3层顶端、人防负3层底端" + tail, {}},
+        {"d1 = 140 and storey 3, qe = 1910", {{"Text8", "140"}, {"Text36", "1910"}}, true,
+         {true, false, false}, {false, true}, "C点（负一层底）、人防负3层底端" + tail, {}},
+        // No storey of that number: x1 = x2 = 0 against ξb·(0 - 50) = -28, but
+        // no section was designed for the load, so nothing is named.
+        {"storey 4", {{"Text35", "4"}}, true, {false, false, false}, {true, true}, "", {}},
+        // The sound side: the defaults, and qe = 1900 just short of the
+        // limit (x2 = 251.63 < 252).
+        {"defaults", {}, true, {false, false, false}, {false, false}, "", {{"Text28", "0.20"}}},
+        {"storey 3, qe = 1900", {{"Text36", "1900"}}, true, {false, false, false}, {false, false}, "", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapForm form = DesignFormWith(row.edits, row.civil);
+        const SideWallResults r = RunSideWallCheck(form);
+        for (int k = 0; k < 3; ++k) {
+            const SupportDesign& s = r.design.supports[k];
+            EXPECT_EQ(s.overReinforced, row.over[k]) << "support " << k;
+            EXPECT_EQ(s.overReinforced, s.x > s.xiBho) << "support " << k;
+        }
+        if (row.civil) {
+            ASSERT_TRUE(r.civil.has_value());
+            EXPECT_EQ(r.civil->topOverReinforced, row.civilOver[0]);
+            EXPECT_EQ(r.civil->bottomOverReinforced, row.civilOver[1]);
+        }
+        EXPECT_EQ(form.Notice(), row.notice);
+        EXPECT_EQ(OverReinforcedNotice(r), row.notice);
+        // The results stay: the report is written.
+        EXPECT_NE(form.Text("Text33"), "计算书");
+        for (const Printed& box : row.boxes) EXPECT_EQ(form.Text(box.name), box.printed) << box.name;
+    }
+}
+
 TEST(SectionDesign, ConcreteStrengthZeroStopsAtTheDepthAtC) {
     MapForm form = DesignFormWith();
     SideWallResults r = RunSideWallCheck(form);

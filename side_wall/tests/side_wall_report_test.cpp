@@ -211,15 +211,17 @@ TEST_F(SideWallReportTest, CivilDefenceLinesFollowTheStoreyNumber) {
          B(18) + "x2=300-( 300\uE010- 2×113.19×10\uE034/1.0/21.45/1000)\uE029=18.14mm<ξb×ho=168.00mm",
          B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010",
          B(17) + "Asr2=1×21.45×1000×18.14/405=961mm\uE010"},
-        // No storey chosen: lines 80 to 82 empty, the others with dn = 0 and zero moments.
+        // No storey chosen: lines 80 to 82 empty, the others with dn = 0 and
+        // zero moments; x = 0 lies above ξb·ho = 0.56·(0 - 50) = -28, and the
+        // lines say so.
         {"4", B(9) + "本工程负4" + qeLine, "", "", "",
-         B(18) + "x1=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm<ξb×ho=-28.00mm",
-         B(18) + "x2=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm<ξb×ho=-28.00mm",
+         B(18) + "x1=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
+         B(18) + "x2=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
          B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010",
          B(17) + "Asr2=1×21.45×1000×0.00/405=0mm\uE010"},
         {"2.5", B(9) + "本工程负2.5" + qeLine, "", "", "",
-         B(18) + "x1=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm<ξb×ho=-28.00mm",
-         B(18) + "x2=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm<ξb×ho=-28.00mm",
+         B(18) + "x1=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
+         B(18) + "x2=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
          B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010",
          B(17) + "Asr2=1×21.45×1000×0.00/405=0mm\uE010"},
         // The storey text is quoted as typed while its leading number picks storey 3.
@@ -365,6 +367,36 @@ TEST_F(SideWallReportTest, PsiLinesStateTheLowerLimitWhereTheFormulaFallsBelowIt
     ExpectLines(report, 69, {defaults[69 - 1], defaults[70 - 1], defaults[71 - 1]});
     ExpectLines(report, 73, {defaults[73 - 1], defaults[74 - 1], defaults[75 - 1]});
     EXPECT_EQ(report.Joined().find("取ψ"), std::string::npos);
+}
+
+TEST_F(SideWallReportTest, CompressionZoneLinesPrintTheInequalityThatHolds) {
+    // d1 = 140: ho = 90, ξb·ho = 0.56·90 = 50.40, and xc = 68.01 (the check's
+    // tests) lies above it; B and A keep x below their balanced depths.
+    form.SetText("Text8", "140");
+    walls::CalculationReport report = Press();
+    ExpectLines(report, 41, {
+        /* 41 */ B(28) + "xc=90-( 90\uE010- 2×54×10\uE034/1.0/14.3/1000)\uE029=68.01mm>ξb×ho=50.40mm",
+        /* 42 */ B(28) + "xb=400-( 400\uE010- 2×111×10\uE034/1.0/14.3/1000)\uE029=19.96mm<ξb×ho=224.00mm",
+        /* 43 */ B(28) + "xa=450-( 450\uE010- 2×122×10\uE034/1.0/14.3/1000)\uE029=19.36mm<ξb×ho=252.00mm",
+    });
+
+    // The civil-air-defence storey 3 under qe = 1910: x1 = 250.03 lies below
+    // ξb·ho = 252.00, x2 = 253.64 above it (the check's tests).
+    form = SideWallDesignForm();
+    SelectCivilDefence("3");
+    form.SetText("Text36", "1910");
+    report = Press();
+    ExpectLines(report, 84, {
+        /* 84 */ B(18) + "x1=450-( 450\uE010- 2×1,742.94×10\uE034/1.0/21.45/1000)\uE029=250.03mm<ξb×ho=252.00mm",
+        /* 85 */ B(18) + "x2=450-( 450\uE010- 2×1,758.30×10\uE034/1.0/21.45/1000)\uE029=253.64mm>ξb×ho=252.00mm",
+    });
+
+    // Sections within their balanced depths print "<" as ever: the defaults.
+    form = SideWallDesignForm();
+    SelectCivilDefence("3");
+    report = Press();
+    ExpectLines(report, 41, {DefaultCaseLines()[41 - 1], DefaultCaseLines()[42 - 1], DefaultCaseLines()[43 - 1]});
+    ExpectLines(report, 84, {DefaultCivilDefenceLines()[84 - 76], DefaultCivilDefenceLines()[85 - 76]});
 }
 
 TEST_F(SideWallReportTest, FloorNoteStaysWhileAnyStoreyIsAtTheFloor) {
