@@ -22,16 +22,44 @@ function(walls_gui_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# walls_program(EXE WINDOW_LIBRARY): the program, installed with its desktop
-# entry and icon (EXE.desktop, EXE.svg beside its code), and EXE_screenshot,
-# which tools/screenshots runs, built from SCREENSHOT_SOURCE.
-function(walls_program exe window_library screenshot_source)
-  add_executable(${exe} main.cpp)
-  target_link_libraries(${exe} PRIVATE ${window_library})
-  install(TARGETS ${exe} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${exe}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${exe}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# walls_calculator(PROGRAM
+#     CALCULATION source...        the check and its report, plain C++
+#     CALCULATION_TESTS source...  their GoogleTest suites
+#     WINDOW source...             the window: classes, .ui designs, .qrc resources
+#     WINDOW_LIBS lib...           Qt modules the window needs beyond Widgets and Svg
+#     WINDOW_TESTS source...)      the window's QtTest suite
+#
+# One calculator program in the folder of the current CMakeLists, named DIR
+# after it. Targets:
+#   DIR_calc            the calculation (links walls_common, no Qt)
+#   DIR_tests           its GoogleTest suites
+#   DIR_window          the window over the calculation (walls_gui, Qt)
+#   DIR_window_tests    the window's QtTest suite
+#   PROGRAM             main.cpp over the window, installed with its desktop
+#                       entry and icon (PROGRAM.desktop, PROGRAM.svg)
+#   PROGRAM_screenshot  DIR_screenshot.cpp, which tools/screenshots runs
+function(walls_calculator program)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "CALCULATION;CALCULATION_TESTS;WINDOW;WINDOW_LIBS;WINDOW_TESTS")
+  get_filename_component(dir "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
 
-  add_executable(${exe}_screenshot ${screenshot_source})
-  target_link_libraries(${exe}_screenshot PRIVATE ${window_library})
+  add_library(${dir}_calc STATIC ${ARG_CALCULATION})
+  target_include_directories(${dir}_calc PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${dir}_calc PUBLIC walls_common)
+  walls_gtest(${dir}_tests ${ARG_CALCULATION_TESTS} LIBS ${dir}_calc)
+
+  add_library(${dir}_window STATIC ${ARG_WINDOW})
+  set_target_properties(${dir}_window PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  target_include_directories(${dir}_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${dir}_window PUBLIC ${dir}_calc walls_gui Qt6::Widgets Qt6::Svg ${ARG_WINDOW_LIBS})
+
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${dir}_window)
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+  add_executable(${program}_screenshot ${dir}_screenshot.cpp)
+  target_link_libraries(${program}_screenshot PRIVATE ${dir}_window)
+
+  walls_gui_test(${dir}_window_tests ${ARG_WINDOW_TESTS} LIBS ${dir}_window)
 endfunction()
