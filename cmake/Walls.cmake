@@ -1,10 +1,17 @@
-# Helpers that the programs' CMakeLists share.
+# Helpers that the programs' CMakeLists share. Each honours the build's
+# options: without WALLS_BUILD_TESTS no test is built, without WALLS_BUILD_GUI
+# nothing that needs Qt.
 
-include(GoogleTest)
+if(WALLS_BUILD_TESTS)
+  include(GoogleTest)
+endif()
 
 # walls_gtest(NAME source... LIBS lib...): a GoogleTest executable whose tests
 # CTest finds one by one.
 function(walls_gtest name)
+  if(NOT WALLS_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBS")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
@@ -14,6 +21,9 @@ endfunction()
 # walls_gui_test(NAME source... LIBS lib...): a QtTest executable run as one
 # test on the offscreen platform.
 function(walls_gui_test name)
+  if(NOT WALLS_BUILD_TESTS OR NOT WALLS_BUILD_GUI)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBS")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
@@ -38,6 +48,7 @@ endfunction()
 #   PROGRAM             main.cpp over the window, installed with its desktop
 #                       entry and icon (PROGRAM.desktop, PROGRAM.svg)
 #   PROGRAM_screenshot  DIR_screenshot.cpp, which tools/screenshots runs
+# Without WALLS_BUILD_GUI only the first two.
 function(walls_calculator program)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "CALCULATION;CALCULATION_TESTS;WINDOW;WINDOW_LIBS;WINDOW_TESTS")
   get_filename_component(dir "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
@@ -46,6 +57,10 @@ function(walls_calculator program)
   target_include_directories(${dir}_calc PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${dir}_calc PUBLIC walls_common)
   walls_gtest(${dir}_tests ${ARG_CALCULATION_TESTS} LIBS ${dir}_calc)
+
+  if(NOT WALLS_BUILD_GUI)
+    return()
+  endif()
 
   add_library(${dir}_window STATIC ${ARG_WINDOW})
   set_target_properties(${dir}_window PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
