@@ -463,6 +463,14 @@ CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
     return r;
 }
 
+bool CivilSteelExceedsProvided(const CivilDefenceResult& cd, const std::array<StoreyCrackCheck, 3>& storeys) {
+    const double As1 = storeys[0].As, As2 = storeys[1].As, As3 = storeys[2].As;
+    if (cd.n == 3) return cd.Asr1 > As2 || cd.Asr2 > As3;
+    if (cd.n == 2) return cd.Asr1 > As1 || cd.Asr2 > As2;
+    if (cd.n == 1) return cd.Asr2 > As1;
+    return false;
+}
+
 std::string OverReinforcedNotice(const SideWallResults& r) {
     constexpr const char* supportNames[3] = {"C点（负一层底）", "B点（负二层底）", "A点（负三层底）"};
     std::string sections;
@@ -553,6 +561,7 @@ SideWallResults CalculateSideWall(walls::Form& form) {
         in.n = walls::LenientNumber(in.nText);
         in.qe = ReadFinite(form, "Text36", "等效静荷载qe超出数值范围");
         r.civil = CivilDefenceCheck(form, in, r.supports, r.design.xiB);
+        r.civil->exceedsProvided = CivilSteelExceedsProvided(*r.civil, r.storeys);
     }
     return r;
 }

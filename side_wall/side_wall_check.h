@@ -153,6 +153,8 @@ struct CivilDefenceResult {
     float x2 = 0;  // single precision
     double xiBho = 0;  // ξb·(dn - 50), mm
     bool topOverReinforced = false, bottomOverReinforced = false;  // x1, x2 > ξb·ho
+    // Asr1 or Asr2 above the steel provided at that support of the storey.
+    bool exceedsProvided = false;
     double Asr1 = 0, Asr2 = 0;
     double rho1 = 0, rho2 = 0;  // ratios at the top and the bottom, % (Text38, Text40)
 };
@@ -213,6 +215,13 @@ std::optional<double> SteelStrengthAdjustment(double fy);
 // Text38, Text40.
 CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
                                      const SupportMoments& s, double xiB);
+
+// Whether the civil-air-defence steel exceeds the bars provided at the
+// supports of its storey: Asr1 against those at the top, Asr2 against those
+// at the bottom (storey 3: As2 and As3; storey 2: As1 and As2; storey 1,
+// pinned at the roof, As1 for Asr2 only). Without a storey of that number
+// there is nothing to compare.
+bool CivilSteelExceedsProvided(const CivilDefenceResult& cd, const std::array<StoreyCrackCheck, 3>& storeys);
 
 // The sections whose compression zone exceeds the balanced depth, for the
 // status line: supports C, B, A and, when a storey was chosen, the top and

@@ -244,7 +244,10 @@ void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult&
     report.SetLine(86, Line(Blanks(9), "受拉钢筋 Asr=α1×fcr×b×x/fyr"));
     report.SetLine(87, Line(Blanks(17), "Asr1=1×", fcrG, "×1000×", x1F2, "/", fyrG, "=", F0(cd.Asr1), "mm\uE010"));
     report.SetLine(88, Line(Blanks(17), "Asr2=1×", fcrG, "×1000×", x2F2, "/", fyrG, "=", F0(cd.Asr2), "mm\uE010"));
-    report.SetLine(89, Line(Blanks(9), "人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。"));
+    // Which steel governs, as the comparison with the bars provided holds.
+    constexpr std::string_view crackSteelGoverns = "人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。";
+    constexpr std::string_view civilSteelGoverns = "人防计算配筋面积大于裂缝计算配筋面积，按人防计算配筋。";
+    report.SetLine(89, Line(Blanks(9), cd.exceedsProvided ? civilSteelGoverns : crackSteelGoverns));
 }
 
 }  // namespace

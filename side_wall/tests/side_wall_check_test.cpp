@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -905,6 +906,39 @@ TEST(CivilDefence, StoreyTextIsKeptAsTypedAndX2InSinglePrecision) {
     // Asr2 is formed from the single-precision x2.
     const CivilDefenceResult& c = *r.civil;
     EXPECT_EQ(c.Asr2, c.fcr * 1000 * static_cast<double>(c.x2) / c.fyr);
+}
+
+TEST(CivilDefence, SteelIsComparedWithTheBarsAtTheStoreysSupports) {
+    // Provided areas of storeys 1, 2, 3; an area equal to the provided one is
+    // within it.
+    std::array<StoreyCrackCheck, 3> storeys;
+    storeys[0].As = 1000;
+    storeys[1].As = 2000;
+    storeys[2].As = 3000;
+    struct {
+        double n, Asr1, Asr2;
+        bool exceeds;
+    } rows[] = {
+        {3, 2000, 3000, false},    // at the top As2, at the bottom As3: both equal
+        {3, 2000.001, 0, true},    // the top above As2
+        {3, 0, 3000.001, true},    // the bottom above As3
+        {3, 2500, 2500, true},     // 2500 > As2 although below As3
+        {2, 1000, 2000, false},    // storey 2: As1 and As2
+        {2, 1000.001, 0, true},
+        {2, 0, 2000.001, true},
+        {1, 1e9, 1000, false},     // storey 1: Asr2 against As1 only (its top is the pinned roof)
+        {1, 0, 1000.001, true},
+        {4, 1e9, 1e9, false},      // no storey of that number: nothing to compare
+        {0, 1e9, 1e9, false},
+    };
+    for (const auto& row : rows) {
+        CivilDefenceResult cd;
+        cd.n = row.n;
+        cd.Asr1 = row.Asr1;
+        cd.Asr2 = row.Asr2;
+        EXPECT_EQ(CivilSteelExceedsProvided(cd, storeys), row.exceeds)
+            << "n " << row.n << " Asr1 " << row.Asr1 << " Asr2 " << row.Asr2;
+    }
 }
 
 TEST(CivilDefence, SteelStrengthAdjustment) {

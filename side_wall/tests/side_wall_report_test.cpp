@@ -254,6 +254,74 @@ TEST_F(SideWallReportTest, CivilDefenceLinesFollowTheStoreyNumber) {
     }
 }
 
+TEST_F(SideWallReportTest, Line89SaysWhichSteelGovernsAsTheAreasCompare) {
+    // Asr1 is compared with the bars at the storey's top support, Asr2 with
+    // those at its bottom: storey 3 with As2 and As3, storey 2 with As1 and
+    // As2, storey 1 (pinned at the roof) Asr2 with As1 only. The provided
+    // areas of the defaults are As1 = 1,283, As2 = 1,676, As3 = 2,011; bars of
+    // 25 at 100 give 4,909, of 25 at 120 give 4,091.
+    //
+    // Storey 3, qe = 300: Mr = 300·3.2²/12 = 256, Mr1 = 113.0766 + 256 = 369.0766,
+    // Mr2 = 128.4345 + 256 = 384.4345;
+    //   x1 = 450 - √(202500 - 2·369.0766·10⁶/21.45/1000) = 450 - √168087.3 = 40.02, Asr1 = 21.45·1000·40.02/405 = 2,119;
+    //   x2 = 450 - √(202500 - 35845.9) = 41.77, Asr2 = 21.45·1000·41.77/405 = 2,212.
+    // Storey 2, qe = 150: Mr = 150·3.5²/12 = 153.125, Mr1 = 67.2551 + 153.125 = 220.38,
+    // Mr2 = 113.0766 + 153.125 = 266.20; x1 = 26.57, x2 = 32.33; Asr1 = 1,407, Asr2 = 1,712.
+    // Storey 2, qe = 100: Mr = 102.083; Asr1 = 1,072, Asr2 = 1,373.
+    // Storey 1, qe = 60: Mr = 60·3.5²/8 = 91.875, Mr2 = 67.2551 + 91.875 = 159.13;
+    //   x2 = 300 - √(90000 - 2·159.13·10⁶/21.45/1000) = 300 - √75162.7 = 25.84, Asr2 = 1,369.
+    const std::string civilGoverns = B(9) + "人防计算配筋面积大于裂缝计算配筋面积，按人防计算配筋。";
+    const std::string crackGoverns = B(9) + "人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。";
+    struct Case {
+        const char* name;
+        const char* storey;
+        const char* qe;
+        std::vector<std::pair<const char*, const char*>> bars;
+        std::string line87, line88;  // Asr1, Asr2
+        bool civilSteelGoverns;  // line 89 says the civil-air-defence steel governs
+    };
+    const Case cases[] = {
+        {"storey 3, qe = 300: 2,119 > 1,676 and 2,212 > 2,011", "3", "300", {},
+         B(17) + "Asr1=1×21.45×1000×40.02/405=2,119mm\uE010", B(17) + "Asr2=1×21.45×1000×41.77/405=2,212mm\uE010",
+         true},
+        {"storey 3, qe = 300, As2 = 4,909: only 2,212 > 2,011", "3", "300", {{"Text20", "25"}, {"Text21", "100"}},
+         "", "", true},
+        {"storey 3, qe = 300, As3 = 4,909: only 2,119 > 1,676", "3", "300", {{"Text24", "25"}, {"Text25", "100"}},
+         "", "", true},
+        {"storey 3, qe = 300, As2 = As3 = 4,909: both within", "3", "300",
+         {{"Text20", "25"}, {"Text21", "100"}, {"Text24", "25"}, {"Text25", "100"}}, "", "", false},
+        {"storey 2, qe = 150: 1,407 > 1,283 and 1,712 > 1,676", "2", "150", {},
+         B(17) + "Asr1=1×21.45×1000×26.57/405=1,407mm\uE010", B(17) + "Asr2=1×21.45×1000×32.33/405=1,712mm\uE010",
+         true},
+        {"storey 2, qe = 150, As1 = 4,091: only 1,712 > 1,676", "2", "150", {{"Text16", "25"}}, "", "", true},
+        {"storey 2, qe = 100: 1,072 and 1,373 within", "2", "100", {}, "", "", false},
+        {"storey 1, qe = 60: 1,369 > 1,283", "1", "60", {},
+         B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010", B(17) + "Asr2=1×21.45×1000×25.84/405=1,369mm\uE010",
+         true},
+        {"storey 1, qe = 30: 961 within", "1", "30", {}, "", "", false},
+        {"no storey 4: nothing to compare", "4", "300", {}, "", "", false},
+        {"the defaults: 773 and 861 within", "3", "30", {}, DefaultCivilDefenceLines()[87 - 76],
+         DefaultCivilDefenceLines()[88 - 76], false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form = SideWallDesignForm();
+        SelectCivilDefence(c.storey);
+        form.SetText("Text36", c.qe);
+        for (const auto& [box, text] : c.bars) form.SetText(box, text);
+        const SideWallResults results = RunSideWallCheck(form);
+        const walls::CalculationReport report = FormatSideWallReport(results);
+        if (!c.line87.empty()) {
+            EXPECT_EQ(report.Line(87), c.line87);
+        }
+        if (!c.line88.empty()) {
+            EXPECT_EQ(report.Line(88), c.line88);
+        }
+        EXPECT_EQ(report.Line(89), c.civilSteelGoverns ? civilGoverns : crackGoverns);
+        EXPECT_EQ(results.civil->exceedsProvided, c.civilSteelGoverns);
+    }
+}
+
 TEST_F(SideWallReportTest, CivilDefenceLinesVanishWhenTheOptionIsOffAgain) {
     SelectCivilDefence("3");
     ASSERT_EQ(Press().Line(89), DefaultCivilDefenceLines().back());
