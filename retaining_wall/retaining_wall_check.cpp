@@ -207,16 +207,27 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
     return t;
 }
 
-double SlidingCheck(double W, double alpha0, double alpha, double delta, double FF, double E) {
-    const double denominator = E * std::cos(alpha + delta + alpha0) - W * std::sin(alpha0);
-    return CheckedDivide((W * std::cos(alpha0) + E * std::sin(alpha + delta + alpha0)) * FF, denominator,
-                         "抗滑移稳定系数的分母为0，无法计算Kc", "抗滑移稳定系数Kc超出数值范围");
+SafetyCoefficient GoverningCoefficient(const SafetyCoefficient& case1, const SafetyCoefficient& case2) {
+    if (!case1.number) return case2;
+    if (!case2.number) return case1;
+    return *case1.number >= *case2.number ? case2 : case1;
 }
 
-double OverturningCheck(const WeightMoments& m, double EX, double EY, double Zx, double a) {
-    CheckedNonZero(EX, "水平土压力EX为0，无法计算Ko");
-    CheckedNonZero(a, "土压力力臂为0，无法计算Ko");
-    return CheckedFinite((m.M1 + m.M2 + m.M3 + m.M4 + m.M5 + EY * Zx) / EX / a, "抗倾覆稳定系数Ko超出数值范围");
+SafetyCoefficient SlidingCheck(double W, double alpha0, double alpha, double delta, double FF, double E) {
+    // The force that drives the wall down its base: where there is none, or
+    // the weight holds back more than the thrust pushes, the wall cannot slide.
+    const double driving = E * std::cos(alpha + delta + alpha0) - W * std::sin(alpha0);
+    if (driving <= 0) return {};
+    return {CheckedDivide((W * std::cos(alpha0) + E * std::sin(alpha + delta + alpha0)) * FF, driving,
+                          "抗滑移稳定系数Kc超出数值范围")};
+}
+
+SafetyCoefficient OverturningCheck(const WeightMoments& m, double EX, double EY, double Zx, double a) {
+    // The moment of the thrust that turns the wall about its toe: where there
+    // is none, or it turns the wall the other way, the wall cannot overturn.
+    if (EX * a <= 0) return {};
+    return {CheckedFinite((m.M1 + m.M2 + m.M3 + m.M4 + m.M5 + EY * Zx) / EX / a,
+                          "抗倾覆稳定系数Ko超出数值范围")};
 }
 
 BasePressure BasePressureCheck(double B2, double W, double sumM, double EX, double EY, double Zx,
@@ -255,6 +266,10 @@ std::string ResultBoxText(double x) {
     // The value rounded to 15 significant digits first; the picture then
     // rounds the decimal number that text states.
     return PictureOfDecimal(walls::GeneralNumberText(x));
+}
+
+std::string CoefficientText(const SafetyCoefficient& c, std::string_view cannotText) {
+    return c.number ? ResultBoxText(*c.number) : std::string(cannotText);
 }
 
 StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
@@ -360,12 +375,12 @@ StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     st.Ko2 = OverturningCheck(m, *st.EX2, *st.EY2, run.case2.Zx, a2);
 
     // 17. The smaller coefficient of the two cases governs.
-    run.Kc = *st.Kc1 >= *st.Kc2 ? *st.Kc2 : *st.Kc1;
-    run.Ko = *st.Ko1 >= *st.Ko2 ? *st.Ko2 : *st.Ko1;
+    run.Kc = GoverningCoefficient(*st.Kc1, *st.Kc2);
+    run.Ko = GoverningCoefficient(*st.Ko1, *st.Ko2);
 
     // 18.
-    form.SetText("txtkc", ResultBoxText(run.Kc));
-    form.SetText("txtk0", ResultBoxText(run.Ko));
+    form.SetText("txtkc", CoefficientText(run.Kc, CannotSlide));
+    form.SetText("txtk0", CoefficientText(run.Ko, CannotOverturn));
 
     // 19. Pressure under the base.
     run.base1 = BasePressureCheck(B2, W, m.sum, *st.EX1, *st.EY1, run.case1.Zx, a1);
@@ -379,7 +394,7 @@ StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     run.sigmaMaxG = *st.sigmaMax1 > *st.sigmaMax2 ? *st.sigmaMax1 : *st.sigmaMax2;
 
     // 21. The conclusion, from the values as computed.
-    run.ok = run.Kc >= 1.3 && run.Ko >= 1.5 && run.sigmaMaxG <= sigma0;
+    run.ok = run.Kc.Passes(KcLimit) && run.Ko.Passes(KoLimit) && run.sigmaMaxG <= sigma0;
     form.SetText("txtjl", run.ok ? ConclusionOk : ConclusionNo);
     return run;
 }

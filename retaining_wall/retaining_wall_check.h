@@ -99,8 +99,34 @@ struct EarthThrust {
 // The wedge for the equivalent height h0 and load distance d of one case.
 EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d);
 
+// The safety coefficient of one load case against sliding or overturning.
+// Where the force that would drive the wall down its base (for overturning,
+// the moment EX·a of the thrust about the toe) is 0 or acts the other way,
+// the wall cannot slide (overturn) under that case: the coefficient has no
+// number, and the case passes that check.
+struct SafetyCoefficient {
+    std::optional<double> number;  // none: the wall cannot slide (overturn)
+
+    // The number reaches the limit, or the wall cannot slide (overturn).
+    bool Passes(double limit) const { return !number || *number >= limit; }
+};
+
+// The limits the conclusion checks Kc and Ko against.
+inline constexpr double KcLimit = 1.3;
+inline constexpr double KoLimit = 1.5;
+
+// What txtkc, txtk0 and the report show in place of the number of a wall that
+// cannot slide, or cannot overturn.
+inline constexpr const char* CannotSlide = "不滑移";
+inline constexpr const char* CannotOverturn = "不倾覆";
+
+// The coefficient that governs of the two load cases': the smaller number,
+// case 2's when the numbers are equal. A case that cannot slide (overturn)
+// gives way to the other's number; when neither case can, neither has one.
+SafetyCoefficient GoverningCoefficient(const SafetyCoefficient& case1, const SafetyCoefficient& case2);
+
 // Sliding along the base, which falls towards the heel at α0.
-double SlidingCheck(double W, double alpha0, double alpha, double delta, double FF, double E);
+SafetyCoefficient SlidingCheck(double W, double alpha0, double alpha, double delta, double FF, double E);
 
 // Moments of the wall's weight about the toe, kN·m/m.
 struct WeightMoments {
@@ -109,7 +135,7 @@ struct WeightMoments {
 };
 
 // Overturning about the toe; a = Zy − B2/N1 is the thrust's lever arm.
-double OverturningCheck(const WeightMoments& m, double EX, double EY, double Zx, double a);
+SafetyCoefficient OverturningCheck(const WeightMoments& m, double EX, double EY, double Zx, double a);
 
 struct BasePressure {
     double e = 0;         // eccentricity from the middle of the base, towards the toe, m
@@ -132,6 +158,10 @@ std::string ThreeDecimalText(double x);
 // not finite.
 std::string ResultBoxText(double x);
 
+// The text of txtkc or txtk0 for a coefficient: the ResultBoxText of its
+// number, or cannotText when it has none.
+std::string CoefficientText(const SafetyCoefficient& c, std::string_view cannotText);
+
 // What the last run read and computed, kept by the main window until the
 // program ends and printed by the report. A field no run has set yet has no
 // value (it counts as 0 where a later step of a stopped run would use it);
@@ -149,9 +179,12 @@ struct StabilityRunState {
     Value L1;
 
     // Load case 1, the truck.
-    Value E1, EX1, EY1, Kc1, Ko1, sigmaMin1, sigmaMax1;
+    Value E1, EX1, EY1;
+    std::optional<SafetyCoefficient> Kc1, Ko1;
+    Value sigmaMin1, sigmaMax1;
     // Load case 2, the trailer or crawler.
-    Value E2, EX2, EY2, Kc2, Ko2;
+    Value E2, EX2, EY2;
+    std::optional<SafetyCoefficient> Kc2, Ko2;
     double sigmaMin2 = 0;
     Value sigmaMax2;
 };
@@ -166,7 +199,7 @@ struct StabilityRun {
     double W = 0;       // kN/m
     double alpha0 = 0;  // rad
     WeightMoments moments;
-    double Kc = 0, Ko = 0;
+    SafetyCoefficient Kc, Ko;  // the governing ones
     BasePressure base1, base2;
     double sigmaMaxG = 0;
     bool ok = false;  // the conclusion "OK"

@@ -31,6 +31,11 @@ std::string ReportThreeDecimalText(std::optional<double> x) {
     return ThreeDecimalText(*x);
 }
 
+std::string ReportCoefficientText(const std::optional<SafetyCoefficient>& c, std::string_view cannotText) {
+    if (!c) return {};
+    return c->number ? ThreeDecimalText(*c->number) : std::string(cannotText);
+}
+
 walls::CalculationReport FormatStabilityReport(const StabilityRunState& s, std::string_view loadText) {
     const auto P = PlainNumberText;
     const auto F = ReportThreeDecimalText;
@@ -50,12 +55,14 @@ walls::CalculationReport FormatStabilityReport(const StabilityRunState& s, std::
                           "挡土墙分段长度（m）L1＝" + P(s.L1) + Gap + "设计荷载＝" + std::string(loadText));
     report.SetLine(7, "汽车荷载＝");
     report.SetLine(8, "主动土压力E＝" + F(s.E1) + Gap + "EX＝" + F(s.EX1) + Gap + "EY=" + F(s.EY1) + Gap + "Kc=" +
-                          F(s.Kc1) + Gap);
-    report.SetLine(9, "ko=" + F(s.Ko1) + Gap + "σmin=" + F(s.sigmaMin1) + Gap + "σmax=" + F(s.sigmaMax1) + Gap);
+                          ReportCoefficientText(s.Kc1, CannotSlide) + Gap);
+    report.SetLine(9, "ko=" + ReportCoefficientText(s.Ko1, CannotOverturn) + Gap + "σmin=" + F(s.sigmaMin1) + Gap +
+                          "σmax=" + F(s.sigmaMax1) + Gap);
     report.SetLine(10, "挂车荷载＝");
     report.SetLine(11, "主动土压力E＝" + F(s.E2) + Gap + "EX＝" + F(s.EX2) + Gap + "EY=" + F(s.EY2) + Gap + "Kc=" +
-                           F(s.Kc2) + Gap);
-    report.SetLine(12, "ko=" + F(s.Ko2) + Gap + "σmin=" + F(s.sigmaMin2) + Gap + "σmax=" + F(s.sigmaMax2) + Gap);
+                           ReportCoefficientText(s.Kc2, CannotSlide) + Gap);
+    report.SetLine(12, "ko=" + ReportCoefficientText(s.Ko2, CannotOverturn) + Gap + "σmin=" + F(s.sigmaMin2) + Gap +
+                           "σmax=" + F(s.sigmaMax2) + Gap);
     return report;
 }
 

@@ -25,6 +25,11 @@ std::string PlainNumberText(std::optional<double> x);
 // that no run has set gives nothing.
 std::string ReportThreeDecimalText(std::optional<double> x);
 
+// Kc or ko of one load case in lines 8, 9, 11 and 12: its number in the
+// three-decimal form, cannotText ("不滑移", "不倾覆") when the wall cannot slide
+// (overturn) under that case, nothing when no run has set it.
+std::string ReportCoefficientText(const std::optional<SafetyCoefficient>& c, std::string_view cannotText);
+
 // The report as the file holds it: line 1 the title, lines 2 to 6 the inputs,
 // lines 7 to 12 the two load cases. loadText is what cbohz shows at this
 // moment, printed as it is after "设计荷载＝".

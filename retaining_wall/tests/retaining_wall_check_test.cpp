@@ -59,6 +59,24 @@ void ExpectAll(const std::vector<Printed>& values) {
     for (const Printed& v : values) ExpectPrinted(v.actual, v.printed, v.name);
 }
 
+// The number of a coefficient; a test failure when the wall cannot slide
+// (overturn) or no run has set it.
+double Number(const SafetyCoefficient& c) {
+    if (!c.number) {
+        ADD_FAILURE() << "the coefficient has no number";
+        return std::nan("");
+    }
+    return *c.number;
+}
+
+double Number(const std::optional<SafetyCoefficient>& c) {
+    if (!c) {
+        ADD_FAILURE() << "no run has set the coefficient";
+        return std::nan("");
+    }
+    return Number(*c);
+}
+
 // A double as a text that reads back to the same double.
 std::string Exact(double x) {
     char text[64];
@@ -404,7 +422,9 @@ TEST(EarthThrustOfBothCases, APlaneShortOfTheStripGivesTheThrustOfTheWallWithout
     ExpectAll({{"reach1", r.case1.reachLeft, "10.309"}, {"reach2", r.case2.reachLeft, "10.8821"}});
     // Kc = (W·cos α0 + E·sin(δ + α0))·FF/(E·cos(δ + α0) − W·sin α0) with
     // W = 23·(0.4 + 4.8 + 0 + 1.76 + 0.484) = 171.212: 1.79233; Ko = 2.27870.
-    ExpectAll({{"Kc1", *state.Kc1, "1.79233"}, {"Kc2", *state.Kc2, "1.79233"}, {"Ko1", *state.Ko1, "2.27870"}});
+    ExpectAll({{"Kc1", Number(state.Kc1), "1.79233"},
+               {"Kc2", Number(state.Kc2), "1.79233"},
+               {"Ko1", Number(state.Ko1), "2.27870"}});
     EXPECT_EQ(form.Text("txtkc"), "1.792");
     EXPECT_EQ(form.Text("txtk0"), "2.279");
     EXPECT_EQ(form.Text("txtjl"), "OK");
@@ -533,18 +553,18 @@ TEST(Stability, WorkedExample) {
                {"S", r.S, "17.084"},
                {"W", r.W, "392.932"},
                {"alpha0", r.alpha0, "0.197396"},
-               {"Kc1", *state.Kc1, "1.78427"},
-               {"Kc2", *state.Kc2, "1.59899"},
+               {"Kc1", Number(state.Kc1), "1.78427"},
+               {"Kc2", Number(state.Kc2), "1.59899"},
                {"M1", r.moments.M1, "14.49"},
                {"M2", r.moments.M2, "231.84"},
                {"M3", r.moments.M3, "258.75"},
                {"M4", r.moments.M4, "132.848"},
                {"M5", r.moments.M5, "84.1371"},
                {"sumM", r.moments.sum, "722.065"},
-               {"Ko1", *state.Ko1, "2.56412"},
-               {"Ko2", *state.Ko2, "2.50006"},
-               {"Kc", r.Kc, "1.59899"},
-               {"Ko", r.Ko, "2.50006"},
+               {"Ko1", Number(state.Ko1), "2.56412"},
+               {"Ko2", Number(state.Ko2), "2.50006"},
+               {"Kc", Number(r.Kc), "1.59899"},
+               {"Ko", Number(r.Ko), "2.50006"},
                {"e1", r.base1.e, "0.550196"},
                {"sigmaMax1", *state.sigmaMax1, "265.622"},
                {"sigmaMin1", *state.sigmaMin1, "18.6587"},
@@ -592,7 +612,7 @@ TEST(Stability, VariantValues) {
     {
         MapForm form = FormWith(WorkedExample, {{"txtff", "0.3"}});
         StabilityRunState state;
-        ExpectPrinted(RunCheck(form, Class4, state).Kc, "1.19924", "Kc at FF = 0.3");
+        ExpectPrinted(Number(RunCheck(form, Class4, state).Kc), "1.19924", "Kc at FF = 0.3");
     }
     {
         MapForm form = FormWith(WorkedExample, {{"txtb1", "1.0"}});
@@ -610,16 +630,16 @@ TEST(Stability, VariantValues) {
         MapForm form = FormWith(WorkedExample, {{"txta1", "5.5"}, {"txtm0", "2.0"}});
         StabilityRunState state;
         RunCheck(form, Class4, state);
-        ExpectAll({{"Kc1", *state.Kc1, "1.67812"}, {"Kc2", *state.Kc2, "1.68746"}});
+        ExpectAll({{"Kc1", Number(state.Kc1), "1.67812"}, {"Kc2", Number(state.Kc2), "1.68746"}});
     }
     for (int loadClass : {0, 1}) {
         MapForm form = FormWith(WorkedExample);
         StabilityRunState state;
         RunCheck(form, loadClass, state);
-        ExpectAll({{"Kc1", *state.Kc1, "1.93695"},
-                   {"Kc2", *state.Kc2, "1.93695"},
-                   {"Ko1", *state.Ko1, "2.63822"},
-                   {"Ko2", *state.Ko2, "2.63822"}});
+        ExpectAll({{"Kc1", Number(state.Kc1), "1.93695"},
+                   {"Kc2", Number(state.Kc2), "1.93695"},
+                   {"Ko1", Number(state.Ko1), "2.63822"},
+                   {"Ko2", Number(state.Ko2), "2.63822"}});
     }
 }
 
@@ -648,16 +668,16 @@ std::optional<double> InputForExactValue(const Edits& base, const char* box, dou
 TEST(Stability, EachLimitItselfPasses) {
     // Kc exactly 1.3, through the friction coefficient.
     const std::optional<double> FF =
-        InputForExactValue(WorkedExample, "txtff", 0.2, 0.4, 1.3, [](const StabilityRun& r) { return r.Kc; });
+        InputForExactValue(WorkedExample, "txtff", 0.2, 0.4, 1.3, [](const StabilityRun& r) { return Number(r.Kc); });
     ASSERT_TRUE(FF);
     {
         MapForm form = FormWith(WorkedExample, {{"txtff", Exact(*FF)}});
         StabilityRunState state;
-        ASSERT_EQ(RunCheck(form, Class4, state).Kc, 1.3);
+        ASSERT_EQ(Number(RunCheck(form, Class4, state).Kc), 1.3);
         EXPECT_EQ(form.Text("txtkc"), "1.300");
         EXPECT_EQ(form.Text("txtjl"), "OK");
         MapForm below = FormWith(WorkedExample, {{"txtff", Exact(std::nextafter(*FF, 0.0))}});
-        ASSERT_LT(RunCheck(below, Class4, state).Kc, 1.3);
+        ASSERT_LT(Number(RunCheck(below, Class4, state).Kc), 1.3);
         EXPECT_EQ(below.Text("txtkc"), "1.300");
         EXPECT_EQ(below.Text("txtjl"), "NO");
     }
@@ -670,19 +690,19 @@ TEST(Stability, EachLimitItselfPasses) {
         return e;
     }();
     const std::optional<double> R1 =
-        InputForExactValue(rough, "txtr1", 1, 23, 1.5, [](const StabilityRun& r) { return r.Ko; });
+        InputForExactValue(rough, "txtr1", 1, 23, 1.5, [](const StabilityRun& r) { return Number(r.Ko); });
     ASSERT_TRUE(R1);
     {
         MapForm form = FormWith(rough, {{"txtr1", Exact(*R1)}});
         StabilityRunState state;
         const StabilityRun r = RunCheck(form, Class4, state);
-        ASSERT_EQ(r.Ko, 1.5);
-        ASSERT_GE(r.Kc, 1.3);
+        ASSERT_EQ(Number(r.Ko), 1.5);
+        ASSERT_GE(Number(r.Kc), 1.3);
         ASSERT_LE(r.sigmaMaxG, 300);
         EXPECT_EQ(form.Text("txtk0"), "1.500");
         EXPECT_EQ(form.Text("txtjl"), "OK");
         MapForm below = FormWith(rough, {{"txtr1", Exact(std::nextafter(*R1, 0.0))}});
-        ASSERT_LT(RunCheck(below, Class4, state).Ko, 1.5);
+        ASSERT_LT(Number(RunCheck(below, Class4, state).Ko), 1.5);
         EXPECT_EQ(below.Text("txtjl"), "NO");
     }
 
@@ -702,11 +722,11 @@ TEST(Stability, AKcShownAs1300CanStillFail) {
     // Kc is linear in FF: scale FF so that Kc comes out near 1.2996.
     MapForm probe = FormWith(WorkedExample);
     StabilityRunState state;
-    const double Kc = RunCheck(probe, Class4, state).Kc;
+    const double Kc = Number(RunCheck(probe, Class4, state).Kc);
     MapForm form = FormWith(WorkedExample, {{"txtff", Exact(0.4 * 1.2996 / Kc)}});
     const StabilityRun r = RunCheck(form, Class4, state);
-    ASSERT_LT(r.Kc, 1.3);
-    ASSERT_GT(r.Kc, 1.2995);
+    ASSERT_LT(Number(r.Kc), 1.3);
+    ASSERT_GT(Number(r.Kc), 1.2995);
     EXPECT_EQ(form.Text("txtkc"), "1.300");
     EXPECT_EQ(form.Text("txtjl"), "NO");
 }
@@ -716,9 +736,9 @@ TEST(Stability, TheSmallerCoefficientGovernsAndEqualOnesTakeCase2) {
     StabilityRunState state;
     const StabilityRun r = RunCheck(form, 1, state);
     // With no road load both cases are the same wedge: Kc1 == Kc2.
-    EXPECT_EQ(*state.Kc1, *state.Kc2);
-    EXPECT_EQ(r.Kc, *state.Kc2);
-    EXPECT_EQ(r.Ko, *state.Ko2);
+    EXPECT_EQ(Number(state.Kc1), Number(state.Kc2));
+    EXPECT_EQ(Number(r.Kc), Number(state.Kc2));
+    EXPECT_EQ(Number(r.Ko), Number(state.Ko2));
 }
 
 TEST(Stability, BasePressureAtTheEdgeOfTheMiddleThird) {
@@ -766,6 +786,127 @@ TEST(Stability, AHorizontalBaseNeedsNoSpecialPath) {
     EXPECT_NEAR(r.H1, 6.8, 1e-8);
     EXPECT_LT(r.S5, 1e-8);
     EXPECT_EQ(form.Writes(), (Writes{"txtkc", "txtk0", "txtjl"}));
+}
+
+// ---------------------------------------------------------------------------
+// A wall that cannot slide or overturn
+
+TEST(CannotSlideOrOverturn, NoDrivingForceOrMomentGivesNoNumber) {
+    // Sliding: the divisor E·cos(α + δ + α0) − W·sin α0 is the force that
+    // drives the wall down its base.
+    EXPECT_FALSE(SlidingCheck(0, 0, 0.2, 0.3, 0.4, 0).number);  // exactly 0: no thrust on a level base
+    EXPECT_FALSE(SlidingCheck(100, 0.3, 0, 0, 0.4, 10).number);  // 10·cos 0.3 − 100·sin 0.3 < 0
+    const SafetyCoefficient slides = SlidingCheck(100, 0.2, 0.2, 0.3, 0.4, 200);
+    ASSERT_TRUE(slides.number);
+    EXPECT_EQ(*slides.number, (100 * std::cos(0.2) + 200 * std::sin(0.2 + 0.3 + 0.2)) * 0.4 /
+                                  (200 * std::cos(0.2 + 0.3 + 0.2) - 100 * std::sin(0.2)));
+
+    // Overturning: the thrust's moment EX·a about the toe.
+    const WeightMoments m{.M1 = 1, .M2 = 2, .M3 = 3, .M4 = 4, .M5 = 5, .sum = 15};
+    EXPECT_FALSE(OverturningCheck(m, 0, 10, 1, 2).number);    // EX = 0
+    EXPECT_FALSE(OverturningCheck(m, 10, 10, 1, 0).number);   // a = 0
+    EXPECT_FALSE(OverturningCheck(m, 10, 10, 1, -2).number);  // the thrust acts below the toe
+    EXPECT_FALSE(OverturningCheck(m, -10, 10, 1, 2).number);  // the thrust pulls towards the fill
+    const SafetyCoefficient turns = OverturningCheck(m, 10, 10, 1, 2);
+    ASSERT_TRUE(turns.number);
+    EXPECT_EQ(*turns.number, 1.25);  // (15 + 10·1)/10/2
+}
+
+TEST(CannotSlideOrOverturn, ACaseThatCannotPassesAndGivesWayToTheOthersNumber) {
+    const SafetyCoefficient none{}, low{1.2}, high{2.5};
+    struct Case {
+        SafetyCoefficient case1, case2;
+        std::optional<double> governing;
+    };
+    const Case cases[] = {
+        {none, none, std::nullopt}, {none, low, 1.2}, {high, none, 2.5}, {high, low, 1.2}, {low, high, 1.2},
+        {low, low, 1.2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GoverningCoefficient(c.case1, c.case2).number, c.governing);
+
+    EXPECT_TRUE(none.Passes(KcLimit));
+    EXPECT_TRUE(none.Passes(KoLimit));
+    EXPECT_TRUE(SafetyCoefficient{1.3}.Passes(KcLimit));
+    EXPECT_FALSE(SafetyCoefficient{std::nextafter(1.3, 0.0)}.Passes(KcLimit));
+    EXPECT_FALSE(SafetyCoefficient{-37.848}.Passes(KcLimit));
+
+    EXPECT_EQ(CoefficientText(none, CannotSlide), "不滑移");
+    EXPECT_EQ(CoefficientText(none, CannotOverturn), "不倾覆");
+    EXPECT_EQ(CoefficientText(SafetyCoefficient{1.59899157637491}, CannotSlide), "1.599");
+}
+
+TEST(CannotSlideOrOverturn, WallsThatCannotSlideOrOverturn) {
+    // Each wall is the worked example's with the boxes named.
+    struct Case {
+        const char* what;
+        Edits edits;
+        int loadClass;
+        bool slides1, slides2, turns1, turns2;  // the case has a number
+        const char* kc;
+        const char* k0;
+        // nullptr where the steep base puts the resultant so far towards the
+        // heel that the base pressures, not the coefficients, decide it.
+        const char* conclusion;
+    };
+    const Case cases[] = {
+        // A rock base 1:3.33 under a 4 m wall without fill or load:
+        // α + δ + α0 = 0.244979 + 0.305433 + 0.291732 = 0.842144, W = 23·11.2975
+        // = 259.843, E = 107.019, and the divisor 107.019·cos 0.842144 −
+        // 259.843·sin 0.291732 = 71.2603 − 74.7338 = −3.47 is negative. It showed
+        // Kc = −37.848 and "NO".
+        {"rock base 1:3.33", {{"txth", "4"}, {"txtn1", "3.33"}, {"txta1", "0"}}, 1, false, false, true, true,
+         "不滑移", "6.649", "OK"},
+        // φ = δ = 45°, N = 0.5, class 5: α + δ + α0 = 1.44644, W = 555.427;
+        // case 1: 480.907·0.124035 − 555.427·0.196116 = 59.65 − 108.93 < 0;
+        // case 2: 519.509·0.124035 − 108.93 < 0. It showed −9.531 and "NO".
+        {"φ = δ = 45°, N = 0.5", {{"txtfa", "45"}, {"txtdt", "45"}, {"txtn", "0.5"}}, 5, false, false, true, true,
+         "不滑移", "12.639", "OK"},
+        // H = 4, A1 = 0, base 1:2.5, class 4: α + δ + α0 = 0.930918, W = 271.584,
+        // sin α0 = 0.371391; case 1: 145.291·0.597098 − 100.864 = −14.11 < 0
+        // cannot slide; case 2: 172.044·0.597098 − 100.864 = 1.86 > 0 gives
+        // Kc2 = (271.584·cos α0 + 172.044·sin 0.930918)·0.4/1.86336 = 83.756,
+        // which governs. It showed case 1's negative number and "NO".
+        {"only case 1 cannot slide", {{"txth", "4"}, {"txta1", "0"}, {"txtn1", "2.5"}}, Class4, false, true, true,
+         true, "83.756", "5.635", "OK"},
+        // A base 1:1: the lever arms a = Zy − B2/N1 are 3.80998 − 3.8 = 0.00998
+        // and 3.77724 − 3.8 = −0.0228: case 2's thrust acts below the toe and
+        // cannot overturn the wall, case 1's Ko1 = 471.648 governs.
+        {"only case 2 cannot overturn", {{"txtn1", "1"}}, Class4, false, false, true, false, "不滑移", "471.648",
+         nullptr},
+        // A base 1:0.9: a = 3.96221 − 4.22222 and 3.93285 − 4.22222, both below the toe.
+        {"neither case can overturn", {{"txtn1", "0.9"}}, Class4, false, false, false, false, "不滑移", "不倾覆",
+         nullptr},
+        // On the sound side nothing changes.
+        {"worked example", {}, Class4, true, true, true, true, "1.599", "2.500", "OK"},
+        {"FF = 0.3", {{"txtff", "0.3"}}, Class4, true, true, true, true, "1.199", "2.500", "NO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapForm form = FormWith(WorkedExample, c.edits);
+        StabilityRunState state;
+        RunCheck(form, c.loadClass, state);
+        ASSERT_TRUE(state.Kc1 && state.Kc2 && state.Ko1 && state.Ko2);
+        EXPECT_EQ(state.Kc1->number.has_value(), c.slides1);
+        EXPECT_EQ(state.Kc2->number.has_value(), c.slides2);
+        EXPECT_EQ(state.Ko1->number.has_value(), c.turns1);
+        EXPECT_EQ(state.Ko2->number.has_value(), c.turns2);
+        EXPECT_EQ(form.Text("txtkc"), c.kc);
+        EXPECT_EQ(form.Text("txtk0"), c.k0);
+        EXPECT_EQ(form.Writes(), (Writes{"txtkc", "txtk0", "txtjl"}));
+        if (c.conclusion != nullptr) {
+            EXPECT_EQ(form.Text("txtjl"), c.conclusion);
+        }
+    }
+}
+
+TEST(CannotSlideOrOverturn, TheConclusionStillFailsOnTheOtherChecks) {
+    // The rock base with a bearing capacity below σmax = 105.132.
+    MapForm form = FormWith(WorkedExample, {{"txth", "4"}, {"txtn1", "3.33"}, {"txta1", "0"}, {"txts0", "100"}});
+    StabilityRunState state;
+    const StabilityRun r = RunCheck(form, 1, state);
+    ExpectPrinted(r.sigmaMaxG, "105.132", "σmaxG");
+    EXPECT_EQ(form.Text("txtkc"), "不滑移");
+    EXPECT_EQ(form.Text("txtjl"), "NO");
 }
 
 // ---------------------------------------------------------------------------
@@ -868,7 +1009,7 @@ TEST(RunState, ASecondRunOverwritesTheFirst) {
     EXPECT_EQ(*state.H, 5);
     EXPECT_EQ(*state.B1, 1.5);
     EXPECT_EQ(*state.E1, r.case1.E);
-    EXPECT_EQ(*state.Kc2, RunCheck(second, 1, state).Kc);
+    EXPECT_EQ(Number(state.Kc2), Number(RunCheck(second, 1, state).Kc));
     EXPECT_EQ(state.sigmaMin2, r.base2.sigmaMin);
 }
 
@@ -957,7 +1098,7 @@ TEST(Stops, AStopInTheBasePressureKeepsTheEarlierConclusion) {
     // New inputs, thrusts and coefficients; the old base pressures.
     EXPECT_EQ(*state.N, 0);
     EXPECT_EQ(*state.T2, -1.7);
-    EXPECT_EQ(form.Text("txtkc"), ResultBoxText(std::min(*state.Kc1, *state.Kc2)));
+    EXPECT_EQ(form.Text("txtkc"), ResultBoxText(std::min(Number(state.Kc1), Number(state.Kc2))));
     EXPECT_EQ(*state.sigmaMax1, sigmaMax1);
     EXPECT_EQ(state.sigmaMin2, sigmaMin2);
 }
@@ -1023,11 +1164,7 @@ TEST(Stops, TheChecksThemselves) {
         std::function<void()> call;
         const char* reason;
     };
-    const WeightMoments m{.M1 = 1, .M2 = 2, .M3 = 3, .M4 = 4, .M5 = 5, .sum = 15};
     const Case cases[] = {
-        {"sliding denominator 0", [] { SlidingCheck(0, 0, 0.2, 0.3, 0.4, 0); }, "抗滑移稳定系数的分母为0，无法计算Kc"},
-        {"EX = 0", [&] { OverturningCheck(m, 0, 10, 1, 2); }, "水平土压力EX为0，无法计算Ko"},
-        {"a = 0", [&] { OverturningCheck(m, 10, 10, 1, 0); }, "土压力力臂为0，无法计算Ko"},
         {"W + EY = 0", [] { BasePressureCheck(3, 100, 50, 10, -100, 1, 1); }, "墙重与竖向土压力之和为0，无法计算偏心距"},
         {"B2 = 0", [] { BasePressureCheck(0, 100, 50, 10, 10, 1, 1); }, "基底宽度B2为0，无法计算基底应力"},
         // e = B2/2 when the bracket ΣM + EY·Zx − EX·a is 0.
@@ -1108,15 +1245,20 @@ bool RunAndCheck(MapForm form, int loadClass, const std::string& trace) {
         if (box == "txtjl") {
             EXPECT_TRUE(text == "OK" || text == "NO") << text;
         } else {
-            EXPECT_TRUE(IsThreeDecimalForm(text)) << box << ": " << text.substr(0, 200);
+            // A number, or the words of a wall that cannot slide (overturn).
+            const std::string cannot = box == "txtkc" ? CannotSlide : CannotOverturn;
+            EXPECT_TRUE(IsThreeDecimalForm(text) || text == cannot) << box << ": " << text.substr(0, 200);
         }
     }
     for (const StabilityRunState::Value* v :
          {&state.H, &state.N, &state.M, &state.B1, &state.T1, &state.T2, &state.N1, &state.FF, &state.sigma0,
           &state.R1, &state.A1, &state.M0, &state.BB, &state.D1, &state.phi, &state.delta, &state.L1, &state.E1,
-          &state.EX1, &state.EY1, &state.Kc1, &state.Ko1, &state.sigmaMin1, &state.sigmaMax1, &state.E2,
-          &state.EX2, &state.EY2, &state.Kc2, &state.Ko2, &state.sigmaMax2}) {
+          &state.EX1, &state.EY1, &state.sigmaMin1, &state.sigmaMax1, &state.E2, &state.EX2, &state.EY2,
+          &state.sigmaMax2}) {
         EXPECT_TRUE(Finite(*v));
+    }
+    for (const std::optional<SafetyCoefficient>* c : {&state.Kc1, &state.Ko1, &state.Kc2, &state.Ko2}) {
+        EXPECT_TRUE(!*c || Finite((*c)->number));
     }
     EXPECT_TRUE(std::isfinite(state.hd) && std::isfinite(state.R) && std::isfinite(state.sigmaMin2));
     try {

@@ -167,6 +167,36 @@ TEST(ReportLines, TheLoadTextIsPrintedAsTheListShowsIt) {
     }
 }
 
+// The run state a run of the worked example with the boxes typed over leaves.
+StabilityRunState StateAfterRunOfClass(int loadClass, const Edits& more) {
+    MapForm form = DesignFormWith(WorkedExample, more);
+    StabilityRunState state;
+    RunCheck(form, loadClass, state);
+    return state;
+}
+
+TEST(ReportLines, AWallThatCannotSlideOrOverturnSaysSo) {
+    // A base 1:0.9: neither load case can slide or overturn.
+    const std::vector<std::string> neither =
+        Lines(FormatStabilityReport(StateAfterRunOfClass(4, {{"txtn1", "0.9"}}), ""));
+    EXPECT_EQ(neither[7], "主动土压力E＝545.843  EX＝465.227  EY=285.496  Kc=不滑移  ");
+    EXPECT_EQ(neither[8], "ko=不倾覆  σmin=519.485  σmax=-82.786  ");
+    EXPECT_EQ(neither[10], "主动土压力E＝595.484  EX＝507.536  EY=311.460  Kc=不滑移  ");
+    EXPECT_EQ(neither[11], "ko=不倾覆  σmin=558.151  σmax=-107.787  ");
+
+    // A 4 m wall without fill on a base 1:2.5: only the truck case cannot slide.
+    const std::vector<std::string> one = Lines(
+        FormatStabilityReport(StateAfterRunOfClass(4, {{"txth", "4"}, {"txta1", "0"}, {"txtn1", "2.5"}}), ""));
+    EXPECT_EQ(one[7], "主动土压力E＝145.291  EX＝123.833  EY=75.993  Kc=不滑移  ");
+    EXPECT_EQ(one[8], "ko=5.780  σmin=104.864  σmax=112.372  ");
+    EXPECT_EQ(one[10], "主动土压力E＝172.044  EX＝146.635  EY=89.985  Kc=83.756  ");
+    EXPECT_EQ(one[11], "ko=5.635  σmin=114.523  σmax=111.458  ");
+
+    EXPECT_EQ(ReportCoefficientText(std::nullopt, CannotSlide), "");
+    EXPECT_EQ(ReportCoefficientText(SafetyCoefficient{}, CannotSlide), "不滑移");
+    EXPECT_EQ(ReportCoefficientText(SafetyCoefficient{-0.25}, CannotOverturn), "-0.250");
+}
+
 TEST(ReportLines, JoinedWithCrLfAfterEveryLine) {
     const walls::CalculationReport report = FormatStabilityReport(StateAfterRun(WorkedExample), "汽20,挂100");
     const std::string joined = report.Joined();
@@ -267,6 +297,16 @@ TEST_F(ReportFile, ASaveCreatesTheFileWithTheTwelveLinesInGbk) {
     }
     EXPECT_EQ(lineFeeds, 12u);
     EXPECT_TRUE(bytes.ends_with("\r\n"));
+}
+
+TEST_F(ReportFile, TheWordsOfAWallThatCannotSlideOrOverturnAreSavedInGbk) {
+    const std::string path = Path("cannot.txt");
+    const walls::CalculationReport report = FormatStabilityReport(StateAfterRunOfClass(4, {{"txtn1", "0.9"}}), "");
+    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    const std::string bytes = Contents(path);
+    EXPECT_EQ(FromGbk(bytes), report.Joined());
+    EXPECT_NE(bytes.find("Kc=\xB2\xBB\xBB\xAC\xD2\xC6  "), std::string::npos);  // Kc=不滑移
+    EXPECT_NE(bytes.find("ko=\xB2\xBB\xC7\xE3\xB8\xB2  "), std::string::npos);  // ko=不倾覆
 }
 
 TEST_F(ReportFile, TwoSavesAppendTwoReports) {
