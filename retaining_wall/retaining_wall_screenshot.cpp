@@ -1,7 +1,8 @@
 // Draws Brandock's windows offscreen and saves PNGs of them into the
 // directory given on the command line: Form1 as it opens, Form1 after a run
-// of the worked example with "汽20,挂100", its two menus opened, and the
-// instructions window.
+// of the worked example with "汽20,挂100", its two menus opened, after a run
+// without a base width, which stops at the base pressure and greys the
+// earlier conclusion, and the instructions window.
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,12 @@ int main(int argc, char* argv[]) {
 
     tool.Save(WithMenu(window, "wenjian"), QStringLiteral("brandock-menu-file.png"));
     tool.Save(WithMenu(window, "gongch"), QStringLiteral("brandock-menu-project.png"));
+
+    for (const char* name : {"txtm", "txtn"}) Type(window, name, "0");
+    Type(window, "txtt2", "-1.7");
+    Type(window, "txtff", "0.3");
+    window.findChild<QAction*>(QStringLiteral("yunxing"))->trigger();
+    tool.Save(window, QStringLiteral("brandock-stopped.png"));
 
     window.ShowInstructions();
     tool.Save(*window.Instructions(), QStringLiteral("brandock-instructions.png"));

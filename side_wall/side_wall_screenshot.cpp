@@ -1,6 +1,9 @@
 // Draws Telquist's window offscreen and saves PNGs of it into the directory
 // given on the command line: as it opens, after a press with the design's
-// texts, and after a press with the civil-air-defence part switched on.
+// texts, after a press with the civil-air-defence part switched on, and after
+// a press with grade 70, which stops and greys the earlier results.
+
+#include <QLineEdit>
 
 #include "screenshot_tool.h"
 #include "side_wall_window.h"
@@ -17,5 +20,8 @@ int main(int argc, char* argv[]) {
     tool.Click(window, "Option1");
     tool.Click(window, "Command1");
     tool.Save(window, QStringLiteral("telquist-civil-defence.png"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text14"))->setText(QStringLiteral("70"));
+    tool.Click(window, "Command1");
+    tool.Save(window, QStringLiteral("telquist-stopped.png"));
     return tool.ExitCode();
 }

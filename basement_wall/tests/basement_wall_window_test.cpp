@@ -24,8 +24,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -198,6 +200,7 @@ private slots:
     void stopShowsItsReasonUntilTheNextCommand();
     void reportStopsOnAStrayComma();
     void reportBeforeAnyCrackCheckStops();
+    void stoppedStrengthCalculationGreysTheEarlierResults();
     void reportShowsTheFiftyFiveLines();
     void reportPrintsATypedResultAsTyped();
     void garbageInEveryBoxNeverShowsANonFiniteNumber_data();
@@ -214,6 +217,12 @@ private:
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     QString Report() const { return Find<QPlainTextEdit>("Text29")->toPlainText(); }
+    // "强度计算", "裂缝计算" and "生成计算书" in turn, as the engineer builds a report.
+    void CalculateAndReport() {
+        Click("Command1");
+        Click("Command2");
+        Click("Command4");
+    }
     // The window enlarged until its client area holds the whole layout.
     void Enlarge() {
         window_->resize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight) + window_->statusBar()->height());
@@ -576,6 +585,12 @@ void BasementWallWindowTest::barGradeTypedIntoTheList() {
     QVERIFY(!Status().isEmpty());
     QCOMPARE(Text("Text27"), QStringLiteral("0"));
     QCOMPARE(Text("Text15"), width);
+    // The width, the verdict and the report are the earlier check's, greyed;
+    // the steel written before the stop and the strength results are not.
+    for (const char* name : {"Text15", "Text18", "Text29"}) QVERIFY2(TextColour(Find(name)) == kGreyedText, name);
+    for (const char* name : {"Text14", "Text26", "Text16", "Text24", "Text8"}) {
+        QVERIFY2(TextColour(Find(name)) != kGreyedText, name);
+    }
 }
 
 void BasementWallWindowTest::stopShowsItsReasonUntilTheNextCommand() {
@@ -623,6 +638,79 @@ void BasementWallWindowTest::reportBeforeAnyCrackCheckStops() {
     QVERIFY(!Status().isEmpty());
     QCOMPARE(Report(), QStringLiteral("计算书\n"));
     QCOMPARE(Text("Text28"), QStringLiteral("Text28"));
+    // Only the report box is greyed: the strength results are this moment's.
+    QCOMPARE(TextColour(Find("Text29")), kGreyedText);
+    for (const char* name : {"Text23", "Text5", "Text8", "Text24", "Text15"}) {
+        QVERIFY2(TextColour(Find(name)) != kGreyedText, name);
+    }
+}
+
+void BasementWallWindowTest::stoppedStrengthCalculationGreysTheEarlierResults() {
+    FakeWriter writer;
+    ScopedEnvironment path("PATH", writer.Path());
+    Enlarge();
+    CalculateAndReport();
+    QCOMPARE(Status(), QString());
+    // Written before the stop at the support's compression zone: the loads,
+    // the moments and Mk. Not written: the depths and the steel, and the
+    // crack check and report that follow from them.
+    const std::vector<const char*> written = {"Text19", "Text20", "Text21", "Text22", "Text23",
+                                              "Text5",  "Text6",  "Text24"};
+    const std::vector<const char*> earlier = {"Text11", "Text7",  "Text12", "Text8",  "Text14",
+                                              "Text26", "Text16", "Text15", "Text18", "Text29"};
+    std::map<std::string, QString> texts;
+    std::map<std::string, QColor> colours;
+    for (const std::vector<const char*>& names : {written, earlier}) {
+        for (const char* name : names) {
+            texts[name] = Text(name);
+            colours[name] = TextColour(Find(name));
+            QVERIFY2(colours[name] != kGreyedText, name);
+        }
+    }
+    QCOMPARE(Text("Text18"), QStringLiteral("不满足要求！"));
+    QVERIFY(BlackTextPixels(Find("Text8")) > 20);
+
+    // A 120 mm wall is too thin for the moment of the 300 mm wall.
+    TypeInto("Text4", QStringLiteral("120"));
+    Click("Command1");
+    const QString reason = QStringLiteral("支座弯矩过大（超过fc·b·ho²/2），无法计算受压区高度");
+    QCOMPARE(Status(), reason);
+    for (const char* name : written) QVERIFY2(TextColour(Find(name)) == colours[name], name);
+    // The 300 mm wall's results stay as they were, greyed.
+    for (const char* name : earlier) {
+        QCOMPARE(Text(name), texts[name]);
+        QVERIFY2(TextColour(Find(name)) == kGreyedText, name);
+    }
+    QCOMPARE(Text("Text8"), QStringLiteral("1196.843"));
+    for (const char* name : {"Text8", "Text18", "Text29"}) {
+        QVERIFY2(BlackTextPixels(Find(name)) == 0, name);
+        QVERIFY2(GreyedTextPixels(Find(name)) > 20, name);
+    }
+
+    // Handing the report over keeps the reason and the greying, and adds
+    // its own failure after the reason.
+    Click("Command3");
+    QVERIFY(writer.NextRun().has_value());
+    QCOMPARE(Status(), reason);
+    QCOMPARE(TextColour(Find("Text29")), kGreyedText);
+    {
+        QTemporaryDir empty;
+        ScopedEnvironment noWriter("PATH", QFile::encodeName(empty.path()));
+        Click("Command3");
+        QCOMPARE(Status(), reason + QStringLiteral("；未找到文字处理程序LibreOffice Writer（soffice），计算书未交出"));
+    }
+    QCOMPARE(TextColour(Find("Text8")), kGreyedText);
+
+    // The 300 mm wall again: the press runs to its end and everything looks
+    // as before.
+    TypeInto("Text4", QStringLiteral("300"));
+    Click("Command1");
+    QCOMPARE(Status(), QString());
+    for (const std::vector<const char*>& names : {written, earlier}) {
+        for (const char* name : names) QVERIFY2(TextColour(Find(name)) == colours[name], name);
+    }
+    QVERIFY(BlackTextPixels(Find("Text8")) > 20);
+    QVERIFY(BlackTextPixels(Find("Text29")) > 20);
 }
 
 void BasementWallWindowTest::reportShowsTheFiftyFiveLines() {
@@ -713,9 +801,7 @@ void BasementWallWindowTest::handOverOfTheEditedReport() {
     FakeWriter writer;
     ScopedEnvironment path("PATH", writer.Path());
     Enlarge();
-    Click("Command1");
-    Click("Command2");
-    Click("Command4");
+    CalculateAndReport();
     // The engineer edits the report: a note before the title, a line at
     // the end.
     auto* report = Find<QPlainTextEdit>("Text29");

@@ -38,6 +38,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,7 @@ private slots:
     void runAsTheEngineerDoesIt_data();
     void runAsTheEngineerDoesIt();
     void stopShowsItsReasonUntilTheNextCommand();
+    void stoppedRunGreysTheEarlierResults();
 
     void instructionsWindowAsDesigned();
     void instructionsWindowDoesNotBlock();
@@ -640,6 +642,60 @@ void RetainingWallWindowTest::stopShowsItsReasonUntilTheNextCommand() {
     TypeInto("txtfa", QStringLiteral("35"));
     ChooseMenuItem("gongch", "yunxing");
     QCOMPARE(Status(), QString());
+}
+
+void RetainingWallWindowTest::stoppedRunGreysTheEarlierResults() {
+    PickLoadClass(3);
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
+    std::map<std::string, QColor> colours;
+    for (const char* name : kResultBoxes) {
+        colours[name] = TextColour(Find(name));
+        QVERIFY2(colours[name] != kGreyedText, name);
+    }
+
+    // No base width: M = N = 0 and T2 = −B1 − T1. The run writes Kc and Ko
+    // and stops at the base pressure, so the old "OK" stands beside them.
+    TypeInto("txtm", QStringLiteral("0"));
+    TypeInto("txtn", QStringLiteral("0"));
+    TypeInto("txtt2", QStringLiteral("-1.7"));
+    TypeInto("txtff", QStringLiteral("0.3"));
+    ChooseMenuItem("gongch", "yunxing");
+    const QString reason = QStringLiteral("基底宽度B2为0，无法计算基底应力");
+    QCOMPARE(Status(), reason);
+    QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
+    QCOMPARE(TextColour(Find("txtjl")), kGreyedText);
+    QCOMPARE(BlackTextPixels(Find("txtjl")), 0);
+    QVERIFY(GreyedTextPixels(Find("txtjl")) > 10);  // two thin letters
+    for (const char* name : {"txtkc", "txtk0"}) {
+        QVERIFY2(Text(name) != QStringLiteral("1.599") && Text(name) != QStringLiteral("2.500"), name);
+        QVERIFY2(TextColour(Find(name)) == colours[name], name);
+        QVERIFY2(BlackTextPixels(Find(name)) > 20, name);
+    }
+
+    // Opening and leaving a menu, and the instructions window, keep the
+    // reason and the greying.
+    ChooseMenuItem("gongch", "shuoming");
+    QCOMPARE(Status(), reason);
+    QCOMPARE(TextColour(Find("txtjl")), kGreyedText);
+
+    // A run that stops before any result box: all three are the last run's.
+    TypeInto("txtfa", QStringLiteral("0"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QStringLiteral("内摩擦角φ为0，无法计算破裂角"));
+    for (const char* name : kResultBoxes) QVERIFY2(TextColour(Find(name)) == kGreyedText, name);
+
+    // The worked example again: the run goes through, everything as before.
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.599"));
+    for (const char* name : kResultBoxes) {
+        QVERIFY2(TextColour(Find(name)) == colours[name], name);
+        QVERIFY2(BlackTextPixels(Find(name)) > 20, name);
+    }
 }
 
 void RetainingWallWindowTest::instructionsWindowAsDesigned() {

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,7 @@ private slots:
     void lowGradeKeepsTheEarlierNote();
     void gradeWithAStrayCommaStops();
     void civilResultsStayGreyedAfterOption2();
+    void stoppedPressGreysTheEarlierResults();
 
 private:
     QStringList ReportLines() const { return Find<QPlainTextEdit>("Text33")->toPlainText().split(QLatin1Char('\n')); }
@@ -531,6 +533,68 @@ void SideWallWindowTest::civilResultsStayGreyedAfterOption2() {
     lines = ReportLines();
     QCOMPARE(lines.size(), 97);
     for (int line = 76; line <= 89; ++line) QVERIFY2(lines[line - 1].isEmpty(), qPrintable(QString::number(line)));
+}
+
+void SideWallWindowTest::stoppedPressGreysTheEarlierResults() {
+    // The result and report boxes of a press; H2 comes first and is written
+    // before the grade is looked up.
+    const std::vector<const char*> results = {"Text18", "Text19", "Text22", "Text23", "Text26", "Text27", "Text28",
+                                              "Text29", "Text34", "Text30", "Text31", "Text32", "Text33"};
+    const std::vector<const char*> civil = {"Text37", "Text38", "Text39", "Text40", "Label26"};
+    Click("Command1");
+    QCOMPARE(Status(), QString());
+    std::map<std::string, QString> texts;
+    std::map<std::string, QColor> colours;
+    for (const std::vector<const char*>& names : {results, civil, std::vector<const char*>{"Text12"}}) {
+        for (const char* name : names) {
+            texts[name] = Text(name);
+            colours[name] = TextColour(Find(name));
+        }
+    }
+    for (const char* name : results) QVERIFY2(colours[name] != kGreyedText, name);
+    QVERIFY(BlackTextPixels(Find("Text18")) > 20);
+
+    // Grade 70 is not in the table: the press stops after H2.
+    TypeInto("Text14", QStringLiteral("70"));
+    TypeInto("Text11", QStringLiteral("1200"));
+    Click("Command1");
+    QCOMPARE(Status(), QStringLiteral("混凝土强度等级C70不在C20～C60之内"));
+    QCOMPARE(Text("Text12"), QStringLiteral("9500"));
+    // H2 keeps its disabled look on silver.
+    QCOMPARE(TextColour(Find("Text12")), colours["Text12"]);
+    // The three verdicts "满足要求" and the whole C30 report stay as they
+    // were, greyed.
+    for (const char* name : results) {
+        QCOMPARE(Text(name), texts[name]);
+        QVERIFY2(TextColour(Find(name)) == kGreyedText, name);
+    }
+    for (const char* name : {"Text29", "Text30", "Text32"}) QCOMPARE(Text(name), QStringLiteral("满足要求"));
+    QVERIFY(Text("Text33").contains(QStringLiteral("C30")));
+    for (const char* name : {"Text29", "Text33"}) {
+        QVERIFY2(BlackTextPixels(Find(name)) == 0, name);
+        QVERIFY2(GreyedTextPixels(Find(name)) > 20, name);
+    }
+    // The civil-air-defence part is off: its results and the grade's note
+    // look disabled as before, and greyed once it is on.
+    for (const char* name : civil) QVERIFY2(TextColour(Find(name)) == colours[name], name);
+    Click("Option1");
+    for (const char* name : civil) QVERIFY2(TextColour(Find(name)) == kGreyedText, name);
+    Click("Option2");
+
+    // The reason stays while the engineer mends the grade; the next press
+    // runs to its end and shows everything as before.
+    TypeInto("Text14", QStringLiteral("30"));
+    QCOMPARE(Status(), QStringLiteral("混凝土强度等级C70不在C20～C60之内"));
+    Click("Command1");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("Text12"), QStringLiteral("9500"));
+    for (const std::vector<const char*>& names : {results, civil}) {
+        for (const char* name : names) QVERIFY2(TextColour(Find(name)) == colours[name], name);
+    }
+    QVERIFY(BlackTextPixels(Find("Text18")) > 20);
+    QVERIFY(BlackTextPixels(Find("Text33")) > 20);
+    Click("Option1");
+    for (const char* name : civil) QVERIFY2(TextColour(Find(name)) != kGreyedText, name);
 }
 
 QTEST_MAIN(SideWallWindowTest)

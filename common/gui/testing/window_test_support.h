@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QGlyphRun>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QRect>
@@ -25,6 +27,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QTextLayout>
+
+#include <cstdlib>
 
 #include "twips.h"
 
@@ -146,6 +150,35 @@ int CountPixels(const QImage& image, ColourTest test) {
     }
     return count;
 }
+
+// The grey in which a window draws the boxes that an earlier press wrote
+// after a press that stopped.
+inline const QColor kGreyedText{128, 128, 128};
+
+// The colour in which a box, report box or label draws its text as it
+// stands: in the colour group of its state (disabled, or in the active
+// window or not).
+inline QColor TextColour(const QWidget* widget) {
+    const QPalette::ColorGroup group = !widget->isEnabled()       ? QPalette::Disabled
+                                       : widget->isActiveWindow() ? QPalette::Active
+                                                                  : QPalette::Inactive;
+    const QPalette::ColorRole role = qobject_cast<const QLabel*>(widget) ? QPalette::WindowText : QPalette::Text;
+    return widget->palette().color(group, role);
+}
+
+// How many pixels of the widget as drawn lie within tolerance of the colour
+// in each of red, green and blue. A glyph's edge blends its colour with the
+// background, so its inside alone has the colour itself.
+inline int PixelsNear(QWidget* widget, const QColor& colour, int tolerance) {
+    return CountPixels(widget->grab().toImage(), [&](const QColor& c) {
+        return std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
+               std::abs(c.blue() - colour.blue()) <= tolerance;
+    });
+}
+
+// Pixels of black text and of greyed text in the widget as drawn.
+inline int BlackTextPixels(QWidget* widget) { return PixelsNear(widget, Qt::black, 80); }
+inline int GreyedTextPixels(QWidget* widget) { return PixelsNear(widget, kGreyedText, 8); }
 
 // Types a text as the engineer does: Latin characters on the keyboard,
 // Chinese ones through the input method, which commits them to the widget.

@@ -336,10 +336,15 @@ struct ResultWindow {
     }
 };
 
-QColor TextColour(const QWidget* box, QPalette::ColorGroup group = QPalette::Active) {
-    return box->palette().color(group, box->foregroundRole() == QPalette::WindowText ? QPalette::WindowText
-                                                                                    : QPalette::Text);
+// The colour of the box's text in one colour group.
+QColor ColourIn(const QWidget* box, QPalette::ColorGroup group) {
+    return box->palette().color(group, qobject_cast<const QLabel*>(box) ? QPalette::WindowText : QPalette::Text);
 }
+
+using walls::gui::testing::BlackTextPixels;
+using walls::gui::testing::GreyedTextPixels;
+using walls::gui::testing::kGreyedText;
+using walls::gui::testing::TextColour;
 
 }  // namespace
 
@@ -347,9 +352,9 @@ void GuiTests::boxesAStopDidNotWriteAreGreyedUntilTheNextPress() {
     ResultWindow w;
     const QColor normal = TextColour(w.text19);
     const QColor normalLabel = TextColour(w.label26);
-    const QColor disabled = TextColour(w.text37, QPalette::Disabled);
-    QVERIFY(normal != walls::gui::kGreyedText);
-    QVERIFY(normalLabel != walls::gui::kGreyedText);
+    const QColor disabled = ColourIn(w.text37, QPalette::Disabled);
+    QVERIFY(normal != kGreyedText);
+    QVERIFY(normalLabel != kGreyedText);
     w.GoodPress();
 
     w.StoppedPress();
@@ -362,20 +367,20 @@ void GuiTests::boxesAStopDidNotWriteAreGreyedUntilTheNextPress() {
     QCOMPARE(w.text33->toPlainText(), QStringLiteral("计算书\n"));
     QCOMPARE(w.label26->text(), QStringLiteral("受弯构件最小配筋率为0.2%"));
     for (QWidget* box : std::initializer_list<QWidget*>{w.text19, w.label26, w.text33, w.text37}) {
-        QCOMPARE(TextColour(box, QPalette::Active), walls::gui::kGreyedText);
-        QCOMPARE(TextColour(box, QPalette::Inactive), walls::gui::kGreyedText);
+        QCOMPARE(ColourIn(box, QPalette::Active), kGreyedText);
+        QCOMPARE(ColourIn(box, QPalette::Inactive), kGreyedText);
     }
     // A disabled box keeps the look of a disabled box; enabled, it shows greyed.
-    QCOMPARE(TextColour(w.text37, QPalette::Disabled), disabled);
+    QCOMPARE(ColourIn(w.text37, QPalette::Disabled), disabled);
     w.text37->setEnabled(true);
-    QCOMPARE(TextColour(w.text37, w.text37->palette().currentColorGroup()), walls::gui::kGreyedText);
+    QCOMPARE(TextColour(w.text37), kGreyedText);
 
     // A second stop greys by what it wrote itself, not by the first.
     walls::gui::RunHandler(&w.window, w.boxes, [](walls::Form& form) {
         form.SetText("Text19", "0.51");
         throw walls::CalculationStopped("截面有效高度为0");
     });
-    QCOMPARE(TextColour(w.text18), walls::gui::kGreyedText);
+    QCOMPARE(TextColour(w.text18), kGreyedText);
     QCOMPARE(TextColour(w.text19), normal);
     QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("截面有效高度为0"));
 
@@ -387,7 +392,7 @@ void GuiTests::boxesAStopDidNotWriteAreGreyedUntilTheNextPress() {
     }
     QCOMPARE(TextColour(w.label26), normalLabel);
     w.text37->setEnabled(false);
-    QCOMPARE(TextColour(w.text37, QPalette::Disabled), disabled);
+    QCOMPARE(ColourIn(w.text37, QPalette::Disabled), disabled);
 
     // Even a press that writes nothing and returns restores the look.
     w.StoppedPress();
@@ -403,26 +408,13 @@ void GuiTests::greyedTextIsDrawnGrey() {
     ResultWindow w;
     w.text19->setText(QStringLiteral("8888888888"));
     w.text33->setPlainText(QStringLiteral("计算书\n8888888888"));
-    const auto darkPixels = [](QWidget* box) {
-        return walls::gui::testing::CountPixels(box->grab().toImage(), [](const QColor& c) {
-            return c.red() < 80 && c.green() < 80 && c.blue() < 80;
-        });
-    };
-    // The grey of the text, or near it where a glyph's edge blends it with
-    // the background.
-    const auto greyPixels = [](QWidget* box) {
-        return walls::gui::testing::CountPixels(box->grab().toImage(), [](const QColor& c) {
-            return std::abs(c.red() - 128) <= 8 && std::abs(c.green() - 128) <= 8 && std::abs(c.blue() - 128) <= 8;
-        });
-    };
-    const int darkBefore = darkPixels(w.text19);
-    QVERIFY2(darkBefore > 20, qPrintable(QString::number(darkBefore)));
-    QVERIFY(darkPixels(w.text33) > 20);
+    QVERIFY(BlackTextPixels(w.text19) > 20);
+    QVERIFY(BlackTextPixels(w.text33) > 20);
     w.StoppedPress();
-    QCOMPARE(darkPixels(w.text19), 0);
-    QVERIFY(greyPixels(w.text19) > 20);
-    QCOMPARE(darkPixels(w.text33), 0);
-    QVERIFY2(greyPixels(w.text33) > 20, qPrintable(QString::number(greyPixels(w.text33))));
+    QCOMPARE(BlackTextPixels(w.text19), 0);
+    QVERIFY(GreyedTextPixels(w.text19) > 20);
+    QCOMPARE(BlackTextPixels(w.text33), 0);
+    QVERIFY(GreyedTextPixels(w.text33) > 20);
 }
 
 void GuiTests::aNoticeStandsAfterAPressThatReturns() {
@@ -434,7 +426,7 @@ void GuiTests::aNoticeStandsAfterAPressThatReturns() {
     });
     // The last notice stands; a notice greys nothing.
     QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("抗滑移、抗倾覆验算不满足"));
-    QVERIFY(TextColour(w.text19) != walls::gui::kGreyedText);
+    QVERIFY(TextColour(w.text19) != kGreyedText);
 
     // The next press clears it, and shows its own when it leaves one.
     w.GoodPress();
@@ -469,14 +461,14 @@ void GuiTests::reportCommandsKeepTheLastPressMessage() {
     });
     QCOMPARE(seenDuringRun, QStringLiteral("钢筋间距为0"));
     QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0"));
-    QCOMPARE(TextColour(w.text19), walls::gui::kGreyedText);
+    QCOMPARE(TextColour(w.text19), kGreyedText);
 
     // One that fails or leaves a notice says so after the reason.
     walls::gui::RunReportCommand(&w.window, [](walls::Form&) {
         throw walls::CalculationStopped("尚无完整的计算结果，计算书未保存");
     });
     QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0；尚无完整的计算结果，计算书未保存"));
-    QCOMPARE(TextColour(w.text19), walls::gui::kGreyedText);
+    QCOMPARE(TextColour(w.text19), kGreyedText);
     walls::gui::RunReportCommand(&w.window, [](walls::Form& form) { form.Notify("计算书已交给LibreOffice Writer"); });
     QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0；计算书已交给LibreOffice Writer"));
     // The next report command shows its own outcome, not the earlier one's.
@@ -486,7 +478,7 @@ void GuiTests::reportCommandsKeepTheLastPressMessage() {
     // The next press clears all of it.
     w.GoodPress();
     QCOMPARE(status->currentMessage(), QString());
-    QVERIFY(TextColour(w.text19) != walls::gui::kGreyedText);
+    QVERIFY(TextColour(w.text19) != kGreyedText);
     walls::gui::RunReportCommand(&w.window, [](walls::Form&) {});
     QCOMPARE(status->currentMessage(), QString());
 }
