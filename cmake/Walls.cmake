@@ -36,6 +36,7 @@ endfunction()
 #     CALCULATION source...        the check and its report, plain C++
 #     CALCULATION_TESTS source...  their GoogleTest suites
 #     WINDOW source...             the window: classes, .ui designs, .qrc resources
+#     DIAGRAM file.svg             the window's diagram, also drawn at build time (walls_diagram)
 #     WINDOW_LIBS lib...           Qt modules the window needs beyond Widgets and Svg
 #     WINDOW_TESTS source...)      the window's QtTest suite
 #
@@ -50,7 +51,7 @@ endfunction()
 #   PROGRAM_screenshot  DIR_screenshot.cpp, which tools/screenshots runs
 # Without WALLS_BUILD_GUI only the first two.
 function(walls_calculator program)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "CALCULATION;CALCULATION_TESTS;WINDOW;WINDOW_LIBS;WINDOW_TESTS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DIAGRAM" "CALCULATION;CALCULATION_TESTS;WINDOW;WINDOW_LIBS;WINDOW_TESTS")
   get_filename_component(dir "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
 
   add_library(${dir}_calc STATIC ${ARG_CALCULATION})
@@ -66,6 +67,9 @@ function(walls_calculator program)
   set_target_properties(${dir}_window PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   target_include_directories(${dir}_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${dir}_window PUBLIC ${dir}_calc walls_gui Qt6::Widgets Qt6::Svg ${ARG_WINDOW_LIBS})
+  if(ARG_DIAGRAM)
+    walls_diagram(${dir}_window /${dir} ${ARG_DIAGRAM})
+  endif()
 
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${dir}_window)
@@ -77,4 +81,23 @@ function(walls_calculator program)
   target_link_libraries(${program}_screenshot PRIVATE ${dir}_window)
 
   walls_gui_test(${dir}_window_tests ${ARG_WINDOW_TESTS} LIBS ${dir}_window)
+endfunction()
+
+# walls_diagram(TARGET PREFIX SVG): compiles into TARGET's resources, beside
+# the SVG diagram (which stays in the program's own .qrc under PREFIX), the
+# diagram drawn once at build time: PREFIX/NAME.pixels for NAME.svg, stored
+# uncompressed. The window shows that picture at start
+# (walls::gui::ShowDiagram).
+function(walls_diagram target prefix svg)
+  get_filename_component(name ${svg} NAME_WE)
+  set(pixels ${CMAKE_CURRENT_BINARY_DIR}/${name}.pixels)
+  add_custom_command(
+    OUTPUT ${pixels}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:draw_diagram>
+            ${CMAKE_CURRENT_SOURCE_DIR}/${svg} ${pixels}
+    DEPENDS draw_diagram ${CMAKE_CURRENT_SOURCE_DIR}/${svg}
+    COMMENT "Drawing ${svg}"
+    VERBATIM)
+  qt_add_resources(${target} ${name}_picture PREFIX ${prefix} BASE ${CMAKE_CURRENT_BINARY_DIR}
+                   OPTIONS --no-compress FILES ${pixels})
 endfunction()
