@@ -72,11 +72,8 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
     walls::gui::SetPointSize(ui_->Label47, kTitlePointSize);
 
     // The verdict in a regular-script face; Linux has none of the design's
-    // name, so the CJK serif font stands in after it.
-    QFont verdictFont = ui_->Text18->font();
-    verdictFont.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("Noto Serif CJK SC")});
-    verdictFont.setPointSizeF(kVerdictPointSize);
-    ui_->Text18->setFont(verdictFont);
+    // name, so the CJK serif font stands in for it.
+    walls::gui::SetPointSize(ui_->Text18, kVerdictPointSize);
 
     // Blue boxes whose text takes the system's window-background colour.
     const QColor windowBackground = QApplication::palette().color(QPalette::Active, QPalette::Base);
@@ -90,8 +87,9 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
         box->setPalette(palette);
     }
 
-    // The report's private-use characters come from the report font.
-    walls::gui::UseReportFont(ui_->Text29);
+    // The report's private-use characters come from the report font, which
+    // the box, out of sight at start, takes with its first report or edit.
+    walls::gui::UseReportFontFromFirstChange(ui_->Text29);
 
     // The model sentence wraps to two lines. The stand-in font's lines stand
     // further apart than the design's, so the label grows downward to hold
@@ -127,6 +125,7 @@ void BasementWallWindow::RunCrackWidthCheck() {
 }
 
 void BasementWallWindow::BuildCalculationReport() {
+    walls::gui::UseReportFont(ui_->Text29);
     walls::gui::RunHandler(this, kReportBoxes, [](walls::Form& form) { basement_wall::BuildCalculationReport(form); });
 }
 

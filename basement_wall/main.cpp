@@ -3,11 +3,9 @@
 #include <QApplication>
 
 #include "basement_wall_window.h"
-#include "report_font.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    walls::gui::LoadReportFont();
     BasementWallWindow window;
     window.show();
     return app.exec();

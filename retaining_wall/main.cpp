@@ -3,12 +3,10 @@
 
 #include <QApplication>
 
-#include "report_font.h"
 #include "retaining_wall_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    walls::gui::LoadReportFont();
     RetainingWallWindow window;
     window.show();
     return app.exec();

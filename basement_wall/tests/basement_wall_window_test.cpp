@@ -469,8 +469,13 @@ void BasementWallWindowTest::reportBoxAndBarGradeList() {
     if (QTest::currentTestFailed()) return;
     // "计算书" and its line end: the line and an empty line after it.
     QCOMPARE(report->blockCount(), 2);
-    // The private-use characters of the report come from the report font,
-    // the rest from the half-width CJK font after it.
+    // The box, out of sight at start, draws its design text with the
+    // half-width CJK font; with its first text it takes the report font,
+    // whose private-use characters the reports carry, the rest coming from
+    // the CJK font after it.
+    QCOMPARE(report->font().families(), QStringList{QStringLiteral("宋体")});
+    QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(report, QStringLiteral("x"));
     const QString reportFamily = walls::gui::LoadReportFont();
     QVERIFY(!reportFamily.isEmpty());
     for (char32_t c : {0xE001, 0xE010, 0xE011, 0xE020, 0xE021, 0xE030}) {
@@ -478,6 +483,7 @@ void BasementWallWindowTest::reportBoxAndBarGradeList() {
     }
     const QFontMetricsF metrics(report->font());
     QCOMPARE(2 * metrics.horizontalAdvance(QStringLiteral(" ")), metrics.horizontalAdvance(QStringLiteral("计")));
+    QCOMPARE(report->toPlainText(), QStringLiteral("计算书\nx"));
 
     // No box is locked or disabled.
     for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
@@ -734,6 +740,8 @@ void BasementWallWindowTest::reportShowsTheFiftyFiveLines() {
     for (int block = 0; block < report->blockCount(); ++block) {
         QCOMPARE(report->document()->findBlockByNumber(block).text(), lines[block]);
     }
+    // Its cubic metres are drawn with the report font.
+    QCOMPARE(FamilyDrawing(report->font(), 0xE011), walls::gui::LoadReportFont());
     // The report command changes no other box.
     QCOMPARE(Text("Text15"), QStringLiteral("0.3427"));
 }

@@ -1,6 +1,7 @@
 #include "report_font.h"
 
 #include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -44,6 +45,7 @@ void SubstituteDesignFonts() {
   for (const QString& designFamily : {QStringLiteral("宋体"), QStringLiteral("新宋体")}) {
     QFont::insertSubstitution(designFamily, DesignFontStandIn());
   }
+  QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), kInstalledCjkSerif);
 }
 
 QFont ReportFont(const QFont& base, const QString& cjkFamily) {
@@ -58,6 +60,12 @@ QFont ReportFont(const QFont& base, const QString& cjkFamily) {
 
 void UseReportFont(QWidget* widget, const QString& cjkFamily) {
   widget->setFont(ReportFont(widget->font(), cjkFamily));
+}
+
+void UseReportFontFromFirstChange(QPlainTextEdit* box, const QString& cjkFamily) {
+  QObject::connect(
+      box, &QPlainTextEdit::textChanged, box, [box, cjkFamily] { UseReportFont(box, cjkFamily); },
+      Qt::SingleShotConnection);
 }
 
 }  // namespace walls::gui

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace walls::gui {
@@ -19,8 +20,10 @@ QString LoadReportFont();
 // has exactly these widths, so it stands in for them.
 QString DesignFontStandIn();
 
-// Has Qt draw the designs' font names with the stand-in; call before a window
-// is built.
+// Has Qt draw the designs' font names with the stand-in, and "楷体_GB2312", a
+// regular-script face that Linux does not have either, with the CJK serif
+// font; call before a window is built, so that its boxes lay out their texts
+// once, in the font they are drawn with.
 void SubstituteDesignFonts();
 
 // A font that asks for the report font first and the given CJK family after
@@ -30,5 +33,14 @@ QFont ReportFont(const QFont& base, const QString& cjkFamily = DesignFontStandIn
 // Puts the report font first in the widget's font families, keeping its size
 // and the CJK family after it.
 void UseReportFont(QWidget* widget, const QString& cjkFamily = DesignFontStandIn());
+
+// The same for a report box whose design text has no private-use character:
+// the box takes the report font with the first change of its text (the
+// engineer's typing), not before. The report font has the CJK font's line
+// height and widths, so the design text looks the same either way, and a
+// program whose report box is out of sight at start does not load the report
+// font to start. A command that writes a report into the box calls
+// UseReportFont first, so that the report is laid out once, in its font.
+void UseReportFontFromFirstChange(QPlainTextEdit* box, const QString& cjkFamily = DesignFontStandIn());
 
 }  // namespace walls::gui

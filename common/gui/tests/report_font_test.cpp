@@ -4,12 +4,14 @@
 // font after it.
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtTest>
@@ -24,6 +26,7 @@ using walls::gui::SubstituteDesignFonts;
 using walls::gui::LoadReportFont;
 using walls::gui::ReportFont;
 using walls::gui::UseReportFont;
+using walls::gui::UseReportFontFromFirstChange;
 
 namespace {
 
@@ -263,6 +266,8 @@ class ReportFontTest : public QObject {
     // Qt keeps substitutes in lower case; family names match without case.
     QCOMPARE(QFont::substitute(QStringLiteral("宋体")), DesignFontStandIn().toLower());
     QCOMPARE(QFont::substitute(QStringLiteral("新宋体")), DesignFontStandIn().toLower());
+    QCOMPARE(QFont::substitute(QStringLiteral("楷体_GB2312")), kCjkSerif.toLower());
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("楷体_GB2312"))).family(), kCjkSerif);
     // The stand-in has the widths the designs' blank runs are laid out for.
     QFont font(DesignFontStandIn());
     font.setPixelSize(12);
@@ -270,6 +275,32 @@ class ReportFontTest : public QObject {
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral(" ")), 6);
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("m")), 6);
     QCOMPARE(metrics.horizontalAdvance(QString::fromUtf8("层")), 12);
+  }
+
+  void reportBoxTakesTheReportFontWithItsFirstChange() {
+    QPlainTextEdit box(QString::fromUtf8("计算书\r\n"));
+    QFont font(DesignFontStandIn());
+    font.setPointSize(9);
+    box.setFont(font);
+    UseReportFontFromFirstChange(&box);
+    QCOMPARE(box.font().families(), QStringList{DesignFontStandIn()});
+    // The design text looks the same in either font: the same glyphs, line
+    // height and widths.
+    const QFontMetricsF plain(box.font());
+    const QFontMetricsF withReportFont(ReportFont(box.font()));
+    QCOMPARE(withReportFont.height(), plain.height());
+    QCOMPARE(withReportFont.horizontalAdvance(QString::fromUtf8("计算书")),
+             plain.horizontalAdvance(QString::fromUtf8("计算书")));
+
+    box.setPlainText(QString::fromUtf8("配筋\uE001 14@120\r\n"));
+    QCOMPARE(box.font().families(), ReportFont(font).families());
+    QCOMPARE(box.font().pointSize(), 9);
+    QCOMPARE(QRawFont::fromFont(box.font()).familyName(), family_);
+    QCOMPARE(box.toPlainText(), QString::fromUtf8("配筋\uE001 14@120\n"));
+    // Later changes leave the font as it is.
+    box.setFont(font);
+    box.setPlainText(QStringLiteral("x"));
+    QCOMPARE(box.font().families(), QStringList{DesignFontStandIn()});
   }
 
   void useReportFontOnALabel() {
