@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_stopped.h"
+
 namespace retaining_wall {
 
 namespace {
@@ -185,11 +187,11 @@ bool Restore(const std::string& path, int fd, off_t lengthBefore, bool created) 
 
 }  // namespace
 
-ReportFileResult AppendReportFile(const std::string& path, const walls::CalculationReport& report) {
+void AppendReportFile(const std::string& path, const walls::CalculationReport& report) {
     const GbkText text = EncodeGbk(report.Joined());
     if (!text.ok) {
-        if (text.unencodable.empty()) return {false, "系统不支持GBK编码，计算书未保存"};
-        return {false, "字符“" + text.unencodable + "”无法以GBK编码写入，计算书未保存"};
+        if (text.unencodable.empty()) walls::Stop("系统不支持GBK编码，计算书未保存");
+        walls::Stop("字符“" + text.unencodable + "”无法以GBK编码写入，计算书未保存");
     }
     const std::string cannotOpen = "无法打开计算书文件" + path + "：";
 
@@ -197,28 +199,28 @@ ReportFileResult AppendReportFile(const std::string& path, const walls::Calculat
     // refused before it is opened at all.
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
-        if (const std::string why = NotARegularFile(info.st_mode); !why.empty()) return {false, cannotOpen + why};
+        if (const std::string why = NotARegularFile(info.st_mode); !why.empty()) walls::Stop(cannotOpen + why);
     }
     bool created = false;
     const int opened = OpenForAppend(path, created);
     if (opened < 0) {
         // A pipe that nobody reads (put there after the look above).
-        if (errno == ENXIO) return {false, cannotOpen + NotARegularFile(S_IFIFO)};
-        return {false, cannotOpen + ErrorText(errno)};
+        if (errno == ENXIO) walls::Stop(cannotOpen + NotARegularFile(S_IFIFO));
+        walls::Stop(cannotOpen + ErrorText(errno));
     }
     FileDescriptor file(opened);
     // What was opened is what is written to: the look above may be stale.
-    if (::fstat(file.Get(), &info) != 0) return {false, cannotOpen + ErrorText(errno)};
-    if (const std::string why = NotARegularFile(info.st_mode); !why.empty()) return {false, cannotOpen + why};
+    if (::fstat(file.Get(), &info) != 0) walls::Stop(cannotOpen + ErrorText(errno));
+    if (const std::string why = NotARegularFile(info.st_mode); !why.empty()) walls::Stop(cannotOpen + why);
     const off_t lengthBefore = info.st_size;
 
     // A failed save leaves the file as it was, so that it only ever holds
     // whole reports.
-    const auto failed = [&](const std::string& what, int error) -> ReportFileResult {
+    const auto fail = [&](const std::string& what, int error) {
         const bool restored = Restore(path, file.Valid() ? file.Get() : -1, lengthBefore, created);
         std::string reason = what + path + "失败：" + ErrorText(error) + "，计算书未保存";
         if (!restored) reason += "；文件末尾可能留有不完整的计算书";
-        return {false, reason};
+        walls::Stop(reason);
     };
 
     const char* next = text.bytes.data();
@@ -226,12 +228,11 @@ ReportFileResult AppendReportFile(const std::string& path, const walls::Calculat
     while (left > 0) {
         const ssize_t written = ::write(file.Get(), next, left);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return failed("写入计算书文件", written < 0 ? errno : ENOSPC);
+        if (written <= 0) fail("写入计算书文件", written < 0 ? errno : ENOSPC);
         next += written;
         left -= static_cast<std::size_t>(written);
     }
-    if (file.Close() != 0) return failed("关闭计算书文件", errno);
-    return {true, {}};
+    if (file.Close() != 0) fail("关闭计算书文件", errno);
 }
 
 }  // namespace retaining_wall

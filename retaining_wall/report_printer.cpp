@@ -7,22 +7,21 @@
 #include <QPrinter>
 #include <QRectF>
 
+#include "calculation_stopped.h"
 #include "report_font.h"
 
 namespace retaining_wall {
 
 QString PrintFontFamily() { return walls::gui::DesignFontStandIn(); }
 
-QString PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
+void PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
     // The copies are drawn here, one after another; the printer must not
     // repeat the document on its own.
     printer.setCopyCount(1);
-    if (copies < 1) return {};
+    if (copies < 1) return;
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        return QStringLiteral("无法开始打印，打印机不可用：未打印");
-    }
+    if (!painter.begin(&printer)) walls::Stop("无法开始打印，打印机不可用：未打印");
     QFont font(PrintFontFamily());
     font.setPointSizeF(kPrintPointSize);
     painter.setFont(font);
@@ -40,7 +39,7 @@ QString PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
             if (top > page.top() && top + lineHeight > page.bottom()) {
                 if (!printer.newPage()) {
                     painter.end();
-                    return QStringLiteral("打印中断：打印机未能开始新的一页，已打印%1行").arg(printed);
+                    walls::Stop(QStringLiteral("打印中断：打印机未能开始新的一页，已打印%1行").arg(printed).toStdString());
                 }
                 top = page.top();
             }
@@ -49,19 +48,16 @@ QString PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
             ++printed;
         }
     }
-    if (!painter.end()) {
-        return QStringLiteral("打印未完成：打印机未能结束打印文档");
-    }
-    return {};
+    if (!painter.end()) walls::Stop("打印未完成：打印机未能结束打印文档");
 }
 
-QString PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines) {
+void PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines) {
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return {};  // cancelled: nothing is printed
+    if (dialog.exec() != QDialog::Accepted) return;  // cancelled: nothing is printed
     // The dialog leaves the number of copies that the engineer chose in the
     // printer's own count.
     const int copies = printer.copyCount();
-    return PrintCopies(printer, buildLines(), copies);
+    PrintCopies(printer, buildLines(), copies);
 }
 
 }  // namespace retaining_wall

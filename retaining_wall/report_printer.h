@@ -22,16 +22,16 @@ constexpr double kPrintPointSize = 9.0;
 // printed line per line of text. The copies follow each other down the page;
 // a new page begins only when a page is full, and the document ends once,
 // after the last copy. The printer's own copy count is set to 1 first, so
-// that the printer does not multiply the copies again. Returns an empty
-// text when everything was printed, else the reason for the engineer.
-QString PrintCopies(QPrinter& printer, const QStringList& lines, int copies);
+// that the printer does not multiply the copies again. A printer that fails
+// ends the print with walls::CalculationStopped and the reason for the
+// engineer.
+void PrintCopies(QPrinter& printer, const QStringList& lines, int copies);
 
 // Shows the print dialog for the printer over the parent and waits. On
 // confirmation takes the number of copies that the dialog set and prints
 // them with PrintCopies; the lines are built only then, from what the
-// window holds at that moment. Returns an empty text when the copies were
-// printed or the engineer cancelled the dialog, else the reason for the
-// engineer.
-QString PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines);
+// window holds at that moment. A cancelled dialog prints nothing; a printer
+// that fails stops as PrintCopies does.
+void PrintReport(QWidget* parent, QPrinter& printer, const std::function<QStringList()>& buildLines);
 
 }  // namespace retaining_wall

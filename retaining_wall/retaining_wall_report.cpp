@@ -1,6 +1,7 @@
 #include "retaining_wall_report.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "calculation_report.h"
@@ -34,6 +35,14 @@ std::string ReportThreeDecimalText(std::optional<double> x) {
 std::string ReportCoefficientText(const std::optional<SafetyCoefficient>& c, std::string_view cannotText) {
     if (!c) return {};
     return c->number ? ThreeDecimalText(*c->number) : std::string(cannotText);
+}
+
+std::string_view LoadClassItemText(int loadClass) {
+    if (loadClass == 0) return {};
+    if (loadClass < 1 || loadClass > static_cast<int>(LoadClassItems.size())) {
+        throw std::out_of_range("LoadClassItemText: road-load class " + std::to_string(loadClass));
+    }
+    return LoadClassItems[static_cast<std::size_t>(loadClass - 1)];
 }
 
 walls::CalculationReport FormatStabilityReport(const StabilityRunState& s, std::string_view loadText) {

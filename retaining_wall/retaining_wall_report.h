@@ -1,7 +1,7 @@
 #pragma once
-// The 12-line calculation report of the stability check: built from the run
-// state and the text the road-load list shows, for the report file and for
-// the printout with its own title line.
+// The 12-line calculation report of the stability check: built from the state
+// of a run and the road-load class it was made with, for the report file and
+// for the printout with its own title line.
 
 #include <optional>
 #include <string>
@@ -30,9 +30,14 @@ std::string ReportThreeDecimalText(std::optional<double> x);
 // (overturn) under that case, nothing when no run has set it.
 std::string ReportCoefficientText(const std::optional<SafetyCoefficient>& c, std::string_view cannotText);
 
+// The item of the road-load list that names a class: nothing for class 0 (no
+// class picked), the list's item for classes 1 to 5. Any other class is a
+// programming error (std::out_of_range).
+std::string_view LoadClassItemText(int loadClass);
+
 // The report as the file holds it: line 1 the title, lines 2 to 6 the inputs,
-// lines 7 to 12 the two load cases. loadText is what cbohz shows at this
-// moment, printed as it is after "设计荷载＝".
+// lines 7 to 12 the two load cases. loadText names the road-load class the
+// run was made with (LoadClassItemText), printed as it is after "设计荷载＝".
 walls::CalculationReport FormatStabilityReport(const StabilityRunState& state,
                                                std::string_view loadText);
 

@@ -10,14 +10,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
-#include <QStatusBar>
 
 #include <string>
 
+#include "calculation_stopped.h"
 #include "instructions_window.h"
 #include "report_font.h"
-#include "report_printer.h"
 #include "report_file.h"
+#include "report_printer.h"
 #include "retaining_wall_report.h"
 #include "status_line.h"
 #include "ui_retaining_wall_window.h"
@@ -45,8 +45,7 @@ const walls::gui::ResultBoxes kResultBoxes = {"txtkc", "txtk0", "txtjl"};
 
 RetainingWallWindow::RetainingWallWindow(QWidget* parent)
     : QMainWindow(parent),
-      ui_(std::make_unique<Ui::Form1>()),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      ui_(std::make_unique<Ui::Form1>()) {
     InitRetainingWallResources();
     walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
@@ -99,39 +98,52 @@ void RetainingWallWindow::SelectLoadClass() {
 }
 
 void RetainingWallWindow::RunCheck() {
-    walls::gui::RunHandler(this, kResultBoxes,
-                           [this](walls::Form& form) { retaining_wall::RunCheck(form, loadClass_, runState_); });
+    walls::gui::RunHandler(this, kResultBoxes, [this](walls::Form& form) {
+        // The report waits for a run that goes to its end.
+        reportClass_.reset();
+        retaining_wall::RunCheck(form, loadClass_, runState_);
+        reportClass_ = loadClass_;
+    });
+}
+
+QPrinter& RetainingWallWindow::Printer() {
+    // Made at the first print: a printer loads the print system's plugins.
+    if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 walls::CalculationReport RetainingWallWindow::CurrentReport() const {
-    // The run state as it stands, with the road-load text the list shows now.
-    return retaining_wall::FormatStabilityReport(runState_, ui_->cbohz->currentText().toStdString());
+    // The last complete run, with the road-load class it was made with.
+    return retaining_wall::FormatStabilityReport(runState_, retaining_wall::LoadClassItemText(reportClass_.value()));
 }
 
 void RetainingWallWindow::SaveReport() {
-    statusBar()->clearMessage();
-    if (reportFileName_.isEmpty()) {
-        // The system's own title, no initial folder, no default extension;
-        // choosing an existing file asks nothing, since the report is
-        // appended to it.
-        const QString chosen = QFileDialog::getSaveFileName(this, QString(), QString(), kReportFileFilters, nullptr,
-                                                            QFileDialog::DontConfirmOverwrite);
-        if (chosen.isEmpty()) return;  // cancelled: nothing is written
-        reportFileName_ = chosen;
-    }
-    const retaining_wall::ReportFileResult saved =
-            retaining_wall::AppendReportFile(QFile::encodeName(reportFileName_).toStdString(), CurrentReport());
-    if (!saved.ok) statusBar()->showMessage(FromUtf8(saved.reason));
+    walls::gui::RunReportCommand(this, [this](walls::Form&) {
+        if (!reportClass_) walls::Stop("尚无完整的计算结果，计算书未保存");
+        if (reportFileName_.isEmpty()) {
+            // The system's own title, no initial folder, no default extension;
+            // choosing an existing file asks nothing, since the report is
+            // appended to it.
+            const QString chosen = QFileDialog::getSaveFileName(this, QString(), QString(), kReportFileFilters,
+                                                                nullptr, QFileDialog::DontConfirmOverwrite);
+            if (chosen.isEmpty()) return;  // cancelled: nothing is written
+            reportFileName_ = chosen;
+        }
+        retaining_wall::AppendReportFile(QFile::encodeName(reportFileName_).toStdString(), CurrentReport());
+    });
 }
 
 void RetainingWallWindow::PrintReport() {
-    statusBar()->clearMessage();
-    const QString failure = retaining_wall::PrintReport(this, *printer_, [this] {
-        QStringList lines;
-        for (const std::string& line : retaining_wall::PrintedReportLines(CurrentReport())) lines.append(FromUtf8(line));
-        return lines;
+    walls::gui::RunReportCommand(this, [this](walls::Form&) {
+        if (!reportClass_) walls::Stop("尚无完整的计算结果，计算书未打印");
+        retaining_wall::PrintReport(this, Printer(), [this] {
+            QStringList lines;
+            for (const std::string& line : retaining_wall::PrintedReportLines(CurrentReport())) {
+                lines.append(FromUtf8(line));
+            }
+            return lines;
+        });
     });
-    if (!failure.isEmpty()) statusBar()->showMessage(failure);
 }
 
 void RetainingWallWindow::ShowInstructions() {

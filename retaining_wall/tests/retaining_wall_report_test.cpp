@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -158,7 +159,17 @@ TEST(ReportLines, SignedBattersAndTypedAngles) {
     EXPECT_EQ(lines[4], "土路肩宽度（m）D1＝ .75   填料容重（KN/m3）R＝ 18   内摩擦角（度）φ＝ 30   外摩擦角（度）δ＝ 12.35   ");
 }
 
-TEST(ReportLines, TheLoadTextIsPrintedAsTheListShowsIt) {
+TEST(ReportLines, TheLoadClassIsNamedByItsListItem) {
+    EXPECT_EQ(LoadClassItemText(0), "");
+    const char* const items[] = {"墙顶无荷载", "汽10,履带50", "汽15,挂80", "汽20,挂100", "汽超20,挂120"};
+    for (int loadClass = 1; loadClass <= 5; ++loadClass) {
+        EXPECT_EQ(LoadClassItemText(loadClass), items[loadClass - 1]);
+    }
+    EXPECT_THROW(LoadClassItemText(-1), std::out_of_range);
+    EXPECT_THROW(LoadClassItemText(6), std::out_of_range);
+}
+
+TEST(ReportLines, TheLoadTextIsPrintedAsGiven) {
     const StabilityRunState state = StateAfterRun(WorkedExample);
     for (const char* shown : {"汽20,挂100", "汽15,挂80", "墙顶无荷载", "", "typed  text ", "汽超20,挂120"}) {
         EXPECT_EQ(FormatStabilityReport(state, shown).Line(6),
@@ -268,10 +279,25 @@ walls::CalculationReport WorkedReport(std::string_view loadText = "汽20,挂100"
     return FormatStabilityReport(StateAfterRun(WorkedExample), loadText);
 }
 
+// The outcome of a save as the tests read it: ok, or the reason it stopped with.
+struct Saved {
+    bool ok = false;
+    std::string reason;
+};
+
+Saved Save(const std::string& path, const walls::CalculationReport& report) {
+    try {
+        AppendReportFile(path, report);
+    } catch (const walls::CalculationStopped& stop) {
+        return {false, stop.Reason()};
+    }
+    return {true, {}};
+}
+
 TEST_F(ReportFile, ASaveCreatesTheFileWithTheTwelveLinesInGbk) {
     const std::string path = Path("report.txt");
     const walls::CalculationReport report = WorkedReport();
-    const ReportFileResult result = AppendReportFile(path, report);
+    const Saved result = Save(path, report);
     ASSERT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.reason, "");
 
@@ -302,7 +328,7 @@ TEST_F(ReportFile, ASaveCreatesTheFileWithTheTwelveLinesInGbk) {
 TEST_F(ReportFile, TheWordsOfAWallThatCannotSlideOrOverturnAreSavedInGbk) {
     const std::string path = Path("cannot.txt");
     const walls::CalculationReport report = FormatStabilityReport(StateAfterRunOfClass(4, {{"txtn1", "0.9"}}), "");
-    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    ASSERT_TRUE(Save(path, report).ok);
     const std::string bytes = Contents(path);
     EXPECT_EQ(FromGbk(bytes), report.Joined());
     EXPECT_NE(bytes.find("Kc=\xB2\xBB\xBB\xAC\xD2\xC6  "), std::string::npos);  // Kc=不滑移
@@ -312,8 +338,8 @@ TEST_F(ReportFile, TheWordsOfAWallThatCannotSlideOrOverturnAreSavedInGbk) {
 TEST_F(ReportFile, TwoSavesAppendTwoReports) {
     const std::string path = Path("twice.txt");
     const walls::CalculationReport report = WorkedReport();
-    ASSERT_TRUE(AppendReportFile(path, report).ok);
-    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    ASSERT_TRUE(Save(path, report).ok);
+    ASSERT_TRUE(Save(path, report).ok);
     const std::string text = FromGbk(Contents(path));
     EXPECT_EQ(text, report.Joined() + report.Joined());
     std::size_t lineEnds = 0;
@@ -327,8 +353,8 @@ TEST_F(ReportFile, ASaveAfterANewRunKeepsBothReports) {
     const walls::CalculationReport second =
         FormatStabilityReport(StateAfterRun(WorkedExample, {{"txtb1", "1.0"}}), "汽15,挂80");
     ASSERT_NE(first.Joined(), second.Joined());
-    ASSERT_TRUE(AppendReportFile(path, first).ok);
-    ASSERT_TRUE(AppendReportFile(path, second).ok);
+    ASSERT_TRUE(Save(path, first).ok);
+    ASSERT_TRUE(Save(path, second).ok);
     EXPECT_EQ(FromGbk(Contents(path)), first.Joined() + second.Joined());
 }
 
@@ -339,7 +365,7 @@ TEST_F(ReportFile, ASaveGoesAfterWhatTheFileHeld) {
         file << "earlier notes\r\nno line end at the end";
     }
     const walls::CalculationReport report = WorkedReport();
-    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    ASSERT_TRUE(Save(path, report).ok);
     const std::string bytes = Contents(path);
     EXPECT_TRUE(bytes.starts_with("earlier notes\r\nno line end at the end" + B(19) + "Brandock\r\n"));
     EXPECT_EQ(FromGbk(bytes.substr(std::string("earlier notes\r\nno line end at the end").size())), report.Joined());
@@ -348,24 +374,24 @@ TEST_F(ReportFile, ASaveGoesAfterWhatTheFileHeld) {
 TEST_F(ReportFile, ACharacterGbkLacksWritesNothing) {
     const std::string fresh = Path("fresh.txt");
     for (const char* load : {"汽20½", "挂100😀", "™"}) {
-        const ReportFileResult result = AppendReportFile(fresh, WorkedReport(load));
+        const Saved result = Save(fresh, WorkedReport(load));
         EXPECT_FALSE(result.ok) << load;
         EXPECT_FALSE(Exists(fresh)) << load;
     }
-    const ReportFileResult half = AppendReportFile(fresh, WorkedReport("汽20½"));
+    const Saved half = Save(fresh, WorkedReport("汽20½"));
     EXPECT_EQ(half.reason, "字符“½”无法以GBK编码写入，计算书未保存");
-    const ReportFileResult smile = AppendReportFile(fresh, WorkedReport("挂100😀"));
+    const Saved smile = Save(fresh, WorkedReport("挂100😀"));
     EXPECT_EQ(smile.reason, "字符“😀”无法以GBK编码写入，计算书未保存");
 
     // An existing file keeps exactly what it held.
     const std::string existing = Path("existing.txt");
-    ASSERT_TRUE(AppendReportFile(existing, WorkedReport()).ok);
+    ASSERT_TRUE(Save(existing, WorkedReport()).ok);
     const std::string before = Contents(existing);
-    EXPECT_FALSE(AppendReportFile(existing, WorkedReport("₩")).ok);
+    EXPECT_FALSE(Save(existing, WorkedReport("₩")).ok);
     EXPECT_EQ(Contents(existing), before);
 
     // The euro sign and the middle dot are GBK characters.
-    EXPECT_TRUE(AppendReportFile(existing, WorkedReport("€·")).ok);
+    EXPECT_TRUE(Save(existing, WorkedReport("€·")).ok);
 }
 
 TEST_F(ReportFile, AFileThatCannotBeWrittenGivesTheReason) {
@@ -388,7 +414,7 @@ TEST_F(ReportFile, AFileThatCannotBeWrittenGivesTheReason) {
         {"/dev/null", "无法打开计算书文件/dev/null：这是一个设备，不是普通文件"},
     };
     for (const Case& c : cases) {
-        const ReportFileResult result = AppendReportFile(c.path, report);
+        const Saved result = Save(c.path, report);
         EXPECT_FALSE(result.ok) << c.path;
         EXPECT_EQ(result.reason, c.reason) << c.path;
     }
@@ -402,7 +428,7 @@ TEST_F(ReportFile, AReadOnlyFileIsLeftAsItWas) {
     }
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes read-only files (root)";
-    const ReportFileResult result = AppendReportFile(path, WorkedReport());
+    const Saved result = Save(path, WorkedReport());
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "无法打开计算书文件" + path + "：没有写入权限");
     EXPECT_EQ(Contents(path), "kept");
@@ -417,7 +443,7 @@ TEST_F(ReportFile, ANamedPipeIsRefusedAtOnce) {
     const std::string reason = "无法打开计算书文件" + pipe + "：这是一个命名管道，不是普通文件";
 
     // Nobody reads it: a plain open for writing would wait here for good.
-    auto save = std::async(std::launch::async, [&] { return AppendReportFile(pipe, WorkedReport()); });
+    auto save = std::async(std::launch::async, [&] { return Save(pipe, WorkedReport()); });
     if (save.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         // Lets the blocked open go on, so that the test ends with its failure.
         const int unblock = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
@@ -425,14 +451,14 @@ TEST_F(ReportFile, ANamedPipeIsRefusedAtOnce) {
         if (unblock >= 0) ::close(unblock);
         FAIL() << "the save waited on the named pipe";
     }
-    const ReportFileResult unread = save.get();
+    const Saved unread = save.get();
     EXPECT_FALSE(unread.ok);
     EXPECT_EQ(unread.reason, reason);
 
     // Something reads it: still refused, and the reader gets nothing.
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0) << std::strerror(errno);
-    const ReportFileResult read = AppendReportFile(pipe, WorkedReport());
+    const Saved read = Save(pipe, WorkedReport());
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.reason, reason);
     char byte = 0;
@@ -476,13 +502,13 @@ private:
 TEST_F(ReportFile, AWriteThatFailsHalfwayLeavesTheFileAsItWas) {
     const std::string path = Path("limited.txt");
     const walls::CalculationReport report = WorkedReport();
-    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    ASSERT_TRUE(Save(path, report).ok);
     const std::string before = Contents(path);
-    ReportFileResult result;
+    Saved result;
     {
         const FileSizeLimit limit(before.size() + 40);
         ASSERT_TRUE(limit.Ok());
-        result = AppendReportFile(path, report);
+        result = Save(path, report);
     }
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "写入计算书文件" + path + "失败：文件超出允许的大小，计算书未保存");
@@ -493,12 +519,12 @@ TEST_F(ReportFile, AWriteThatFailsHalfwayLeavesTheFileAsItWas) {
     {
         const FileSizeLimit limit(40);
         ASSERT_TRUE(limit.Ok());
-        EXPECT_FALSE(AppendReportFile(fresh, report).ok);
+        EXPECT_FALSE(Save(fresh, report).ok);
     }
     EXPECT_FALSE(Exists(fresh));
 
     // Without the limit the next save appends a whole report.
-    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    ASSERT_TRUE(Save(path, report).ok);
     EXPECT_EQ(FromGbk(Contents(path)), report.Joined() + report.Joined());
 }
 
@@ -550,20 +576,20 @@ TEST_F(FullFilesystem, ASaveOntoAFullDiskLeavesTheFileAsItWas) {
     const std::string before = Contents(path);
     Fill();
     const walls::CalculationReport report = WorkedReport();
-    const ReportFileResult result = AppendReportFile(path, report);
+    const Saved result = Save(path, report);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "写入计算书文件" + path + "失败：磁盘已满，计算书未保存");
     EXPECT_EQ(Contents(path), before);
 
     // A new file on the full disk is not left behind.
     const std::string fresh = mount_ + "/fresh.txt";
-    EXPECT_FALSE(AppendReportFile(fresh, report).ok);
+    EXPECT_FALSE(Save(fresh, report).ok);
     EXPECT_FALSE(Exists(fresh));
 
     // Room again: the next save puts a whole report right after the earlier
     // contents.
     ASSERT_EQ(::unlink((mount_ + "/filler").c_str()), 0);
-    ASSERT_TRUE(AppendReportFile(path, report).ok);
+    ASSERT_TRUE(Save(path, report).ok);
     const std::string after = Contents(path);
     ASSERT_TRUE(after.starts_with(before));
     EXPECT_EQ(FromGbk(after.substr(before.size())), report.Joined());

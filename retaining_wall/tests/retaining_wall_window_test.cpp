@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation_stopped.h"
 #include "instructions_window.h"
 #include "report_printer.h"
 #include "retaining_wall_check.h"
@@ -286,6 +287,17 @@ QStringList Simplified(const QStringList& lines) {
     return out;
 }
 
+// Prints the copies; nothing when they were printed, else the reason the
+// print stopped with.
+QString PrintFailure(QPrinter& printer, const QStringList& lines, int copies) {
+    try {
+        retaining_wall::PrintCopies(printer, lines, copies);
+    } catch (const walls::CalculationStopped& stop) {
+        return QString::fromStdString(stop.Reason());
+    }
+    return {};
+}
+
 }  // namespace
 
 class RetainingWallWindowTest : public QObject, private WindowDriver<RetainingWallWindow> {
@@ -319,7 +331,8 @@ private slots:
     void cancelledSaveWritesNothing();
     void twoSavesAppendTwoReportsToTheChosenFile();
     void saveAppendsToAnExistingFileWithoutAsking();
-    void savePrintsTheListTextOfTheMoment();
+    void saveNamesTheClassOfTheRun();
+    void saveAndPrintNeedACompleteRun();
     void failedFirstSaveKeepsTheChosenFile();
     void failedSaveShowsItsReason();
     void saveRefusesANamedPipe();
@@ -362,19 +375,23 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         QTRY_VERIFY(!menu->isVisible());
     }
-    // The report as a save would write it now, line by line.
+    // The report of the window's run state with the class of its last
+    // complete run (none before one), line by line.
+    walls::CalculationReport ReportOfTheRun() const {
+        return retaining_wall::FormatStabilityReport(
+                window_->RunState(), retaining_wall::LoadClassItemText(window_->ReportLoadClass().value_or(0)));
+    }
     QStringList ReportNow() const {
-        const walls::CalculationReport report = retaining_wall::FormatStabilityReport(
-                window_->RunState(), Find<QComboBox>("cbohz")->currentText().toStdString());
+        const walls::CalculationReport report = ReportOfTheRun();
         QStringList lines;
         for (int slot = 1; slot <= report.SlotCount(); ++slot) lines.append(QString::fromStdString(report.Line(slot)));
         return lines;
     }
     QStringList PrintedLinesNow() const {
-        const walls::CalculationReport report = retaining_wall::FormatStabilityReport(
-                window_->RunState(), Find<QComboBox>("cbohz")->currentText().toStdString());
         QStringList lines;
-        for (const std::string& line : retaining_wall::PrintedReportLines(report)) lines.append(QString::fromStdString(line));
+        for (const std::string& line : retaining_wall::PrintedReportLines(ReportOfTheRun())) {
+            lines.append(QString::fromStdString(line));
+        }
         return lines;
     }
     // Saves through the menu; a dialog that opens gets the path typed in.
@@ -844,6 +861,8 @@ void RetainingWallWindowTest::exitEndsTheProgramWithBothWindows() {
 }
 
 void RetainingWallWindowTest::cancelledSaveWritesNothing() {
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     DialogAnswerer<QFileDialog> answerer([](QFileDialog* dialog) {
@@ -934,6 +953,8 @@ void RetainingWallWindowTest::saveAppendsToAnExistingFileWithoutAsking() {
             QFAIL("the save asked a question");
         }
     });
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
     QCOMPARE(SaveViaMenu(path), 1);
     QCOMPARE(noQuestion.Count(), 1);  // the file dialog alone
     QVERIFY(existing.open(QIODevice::ReadOnly));
@@ -942,41 +963,109 @@ void RetainingWallWindowTest::saveAppendsToAnExistingFileWithoutAsking() {
     QCOMPARE(bytes.count("\r\n"), 13);
 }
 
-void RetainingWallWindowTest::savePrintsTheListTextOfTheMoment() {
+void RetainingWallWindowTest::saveNamesTheClassOfTheRun() {
     PickLoadClass(3);
     TypeWorkedExample();
     ChooseMenuItem("gongch", "yunxing");
     const QString kc = Text("txtkc");
-    // The engineer types another class's text into the list after the run.
+    // The engineer types another class's text into the list after the run,
+    // then a text GBK cannot hold, then picks another class: the report goes
+    // on naming the class the run was made with.
     auto* list = Find<QComboBox>("cbohz");
-    list->setFocus();
-    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    TypeText(list->lineEdit(), QStringLiteral("汽15,挂80"));
+    TypeInto("cbohz", QStringLiteral("汽15,挂80"));
     QCOMPARE(window_->LoadClass(), 4);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("r.txt"));
     QCOMPARE(SaveViaMenu(path), 1);
-    // The empty list text prints nothing after the label.
-    list->setFocus();
-    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+    TypeInto("cbohz", QStringLiteral("한"));
     QCOMPARE(SaveViaMenu(path), 0);
+    QCOMPARE(Status(), QString());
+    PickLoadClass(4);
+    QCOMPARE(window_->LoadClass(), 5);
+    QCOMPARE(list->currentText(), QStringLiteral("汽超20,挂120"));
+    QCOMPARE(SaveViaMenu(path), 0);
+
+    // A run without a class names none.
+    window_->close();
+    DeleteWindow();
+    OpenWindow();
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(window_->ReportLoadClass(), std::optional<int>(0));
+    QCOMPARE(SaveViaMenu(path), 1);
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    QCOMPARE(lines.size(), 25);
-    QVERIFY(lines[5].endsWith(Gbk("   设计荷载＝汽15,挂80\r")));
-    QVERIFY(lines[17].endsWith(Gbk("   设计荷载＝\r")));
-    // The results are those of the run, which used class 4.
-    QCOMPARE(lines[7], lines[19]);
-    QCOMPARE(Text("txtkc"), kc);
+    QCOMPARE(lines.size(), 49);
+    for (int report = 0; report < 3; ++report) {
+        QVERIFY(lines[12 * report + 5].endsWith(Gbk("   设计荷载＝汽20,挂100\r")));
+        // The results are those of the run, which used class 4.
+        QCOMPARE(lines[12 * report + 7], lines[7]);
+    }
+    QVERIFY(lines[41].endsWith(Gbk("   设计荷载＝\r")));
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.937"));
+    QVERIFY(kc != Text("txtkc"));
+}
+
+void RetainingWallWindowTest::saveAndPrintNeedACompleteRun() {
+    // Before any run: no dialog, nothing written or printed, and the reason.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("r.txt"));
+    QCOMPARE(SaveViaMenu(path), 0);
+    QCOMPARE(Status(), QStringLiteral("尚无完整的计算结果，计算书未保存"));
+    QCOMPARE(window_->ReportFileName(), QString());
+    {
+        DialogAnswerer<QPrintDialog> noPrint([](QPrintDialog* dialog) { dialog->reject(); });
+        ChooseMenuItem("wenjian", "daying");
+        QCOMPARE(noPrint.Count(), 0);
+    }
+    QCOMPARE(Status(), QStringLiteral("尚无完整的计算结果，计算书未打印"));
+    // No printer is made for a print that does not happen.
+    QVERIFY(!window_->HasPrinter());
+
+    // A complete run and its save.
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(SaveViaMenu(path), 1);
+    QCOMPARE(Status(), QString());
+
+    // A run that stops (φ = 0): its reason stays, the save and the print add
+    // theirs after it, and the file keeps the one report.
+    TypeInto("txtfa", QStringLiteral("0"));
+    ChooseMenuItem("gongch", "yunxing");
+    const QString reason = Status();
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(!window_->ReportLoadClass().has_value());
+    QCOMPARE(SaveViaMenu(path), 0);
+    QCOMPARE(Status(), reason + QStringLiteral("；尚无完整的计算结果，计算书未保存"));
+    {
+        DialogAnswerer<QPrintDialog> noPrint([](QPrintDialog* dialog) { dialog->reject(); });
+        ChooseMenuItem("wenjian", "daying");
+        QCOMPARE(noPrint.Count(), 0);
+    }
+    QCOMPARE(Status(), reason + QStringLiteral("；尚无完整的计算结果，计算书未打印"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("\r\n"), 12);
+    file.close();
+
+    // The next complete run can be saved again.
+    TypeInto("txtfa", QStringLiteral("35"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(SaveViaMenu(path), 0);
+    QCOMPARE(Status(), QString());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("\r\n"), 24);
 }
 
 void RetainingWallWindowTest::failedFirstSaveKeepsTheChosenFile() {
     // A file that takes no data: the save that chose it fails and says so,
     // and the next save tries the same file again without a dialog.
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
     QCOMPARE(SaveViaMenu(QStringLiteral("/dev/full")), 1);
     const QString reason = Status();
     QVERIFY(!reason.isEmpty());
@@ -1007,14 +1096,13 @@ void RetainingWallWindowTest::failedSaveShowsItsReason() {
     ChooseMenuItem("gongch", "yunxing");
     QCOMPARE(Status(), QString());
 
-    // A character that GBK cannot hold, typed into the list: nothing is written.
+    // Once the folder is back, the same file takes the report again.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    auto* list = Find<QComboBox>("cbohz");
-    list->setFocus();
-    TypeText(list->lineEdit(), QStringLiteral("한"));
     QCOMPARE(SaveViaMenu(path), 0);
-    QVERIFY(!Status().isEmpty());
-    QVERIFY(!QFile::exists(path));
+    QCOMPARE(Status(), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("\r\n"), 12);
 }
 
 void RetainingWallWindowTest::saveRefusesANamedPipe() {
@@ -1048,7 +1136,7 @@ void RetainingWallWindowTest::printsCopiesInOneDocument() {
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines[0], QStringLiteral("                Brandock"));
     QVERIFY(lines[1].startsWith(QStringLiteral("  墙面高度（m）H＝ 6 ")));
-    QCOMPARE(retaining_wall::PrintCopies(printer, lines, 3), QString());
+    QCOMPARE(PrintFailure(printer, lines, 3), QString());
     // The printer was not left to repeat the copies.
     QCOMPARE(printer.copyCount(), 1);
 
@@ -1079,7 +1167,7 @@ void RetainingWallWindowTest::printStartsANewPageOnlyWhenAPageIsFull() {
                                       QPageLayout::Millimeter));
     const QStringList lines = PrintedLinesNow();  // before any run: labels and blanks
     const int copies = 15;
-    QCOMPARE(retaining_wall::PrintCopies(printer, lines, copies), QString());
+    QCOMPARE(PrintFailure(printer, lines, copies), QString());
     const QList<QStringList> pages = PdfPages(PdfText(pdf));
     QVERIFY(pages.size() > 1);
     // Every line of every copy, in order, across the pages.
@@ -1102,7 +1190,7 @@ void RetainingWallWindowTest::printFailureGivesAReason() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("missing/print.pdf")));
-    const QString reason = retaining_wall::PrintCopies(printer, PrintedLinesNow(), 2);
+    const QString reason = PrintFailure(printer, PrintedLinesNow(), 2);
     QVERIFY(!reason.isEmpty());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/print.pdf"))));
 }
@@ -1148,6 +1236,8 @@ void RetainingWallWindowTest::printThroughTheDialog() {
 }
 
 void RetainingWallWindowTest::cancelledPrintPrintsNothing() {
+    TypeWorkedExample();
+    ChooseMenuItem("gongch", "yunxing");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
