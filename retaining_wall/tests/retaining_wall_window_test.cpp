@@ -697,6 +697,18 @@ void RetainingWallWindowTest::stoppedRunGreysTheEarlierResults() {
     ChooseMenuItem("gongch", "shuoming");
     QCOMPARE(Status(), reason);
     QCOMPARE(TextColour(Find("txtjl")), kGreyedText);
+    // So do a save and a print, which refuse the stopped run.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(SaveViaMenu(dir.filePath(QStringLiteral("r.txt"))), 0);
+    QCOMPARE(Status(), reason + QStringLiteral("；尚无完整的计算结果，计算书未保存"));
+    {
+        DialogAnswerer<QPrintDialog> noPrint([](QPrintDialog* dialog) { dialog->reject(); });
+        ChooseMenuItem("wenjian", "daying");
+        QCOMPARE(noPrint.Count(), 0);
+    }
+    QCOMPARE(TextColour(Find("txtjl")), kGreyedText);
+    for (const char* name : {"txtkc", "txtk0"}) QVERIFY2(TextColour(Find(name)) == colours[name], name);
 
     // A run that stops before any result box: all three are the last run's.
     TypeInto("txtfa", QStringLiteral("0"));
