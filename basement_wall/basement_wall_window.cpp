@@ -16,6 +16,7 @@
 
 #include "basement_wall_check.h"
 #include "basement_wall_report.h"
+#include "report_box_copy.h"
 #include "report_font.h"
 #include "status_line.h"
 #include "twips.h"
@@ -90,6 +91,7 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
     // The report's private-use characters come from the report font, which
     // the box, out of sight at start, takes with its first report or edit.
     walls::gui::UseReportFontFromFirstChange(ui_->Text29);
+    walls::gui::CopyWithRealCharacters(ui_->Text29);
 
     // The model sentence wraps to two lines. The stand-in font's lines stand
     // further apart than the design's, so the label grows downward to hold

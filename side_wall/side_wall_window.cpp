@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "report_box_copy.h"
 #include "report_font.h"
 #include "side_wall_check.h"
 #include "status_line.h"
@@ -52,6 +53,7 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     for (QWidget* widget : std::initializer_list<QWidget*>{ui_->Label13, ui_->Label14, ui_->Label15, ui_->Text33}) {
         walls::gui::UseReportFont(widget);
     }
+    walls::gui::CopyWithRealCharacters(ui_->Text33);
 
     // The grade's note wraps to two lines, as the design's label shows it in
     // "宋体", whose lines are 12 px apart. The stand-in font's lines stand

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@
 #include "basement_wall_report.h"
 #include "basement_wall_window.h"
 #include "design_form.h"
+#include "real_characters.h"
 #include "fake_writer.h"
 #include "report_font.h"
 #include "testing/window_test_support.h"
@@ -164,6 +166,15 @@ constexpr int kLayoutWidth = 15015, kLayoutHeight = 10935;
 const QColor kBlue(0, 0, 255), kWhite(255, 255, 255), kLightYellow(255, 255, 128), kYellow(255, 255, 0),
     kLightBlue(192, 192, 255), kGreen(0, 192, 0), kBlack(0, 0, 0), kRed(255, 0, 0);
 
+// A line of the report box as it leaves the program, raised runs inline.
+QString WithRealCharacters(const QString& line) {
+    QString text;
+    for (const walls::glyph::TextRun& run : walls::glyph::WithRealCharacterRuns(line.toStdString())) {
+        text += QString::fromStdString(run.text);
+    }
+    return text;
+}
+
 bool IsHidden(const char* name) { return QByteArray(name) == "Text27" || QByteArray(name) == "Text28"; }
 
 // The report that the three commands make of the design texts, line by line
@@ -205,6 +216,7 @@ private slots:
     void reportPrintsATypedResultAsTyped();
     void garbageInEveryBoxNeverShowsANonFiniteNumber_data();
     void garbageInEveryBoxNeverShowsANonFiniteNumber();
+    void copyFromTheReportBox();
     void handOverOfTheDesignText();
     void handOverOfTheEditedReport();
     void handOverWithoutWriter();
@@ -227,6 +239,16 @@ private:
     void Enlarge() {
         window_->resize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight) + window_->statusBar()->height());
         QApplication::processEvents();
+    }
+    // The report of the design texts after the three commands, in the
+    // enlarged window, with the focus and the cursor at its start.
+    QPlainTextEdit* ReportOfTheDesignTexts() {
+        Enlarge();
+        CalculateAndReport();
+        auto* report = Find<QPlainTextEdit>("Text29");
+        report->setFocus();
+        QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
+        return report;
     }
     // The files in the temporary directory that the hand-over writes into.
     QStringList HandedOverFiles() const { return QDir(temp_->path()).entryList(QDir::Files | QDir::Hidden); }
@@ -788,12 +810,35 @@ void BasementWallWindowTest::garbageInEveryBoxNeverShowsANonFiniteNumber() {
     }
 }
 
+void BasementWallWindowTest::copyFromTheReportBox() {
+    QPlainTextEdit* report = ReportOfTheDesignTexts();
+    // The engineer selects the two lines of the support's steel by the
+    // keyboard (lines 20 and 21) and copies them.
+    for (int line = 1; line < 20; ++line) QTest::keyClick(report, Qt::Key_Down);
+    QTest::keyClick(report, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(report, Qt::Key_End, Qt::ShiftModifier);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("          受压区高度x₁＝ho-(ho²-2*γo*M/α₁/fc/b)^(1/2) =32.0415766705536mm\n"
+                            "          As₁＝α₁*fc*b*x₁/fy=1527.315mm²"));
+    // The whole report through the context menu's copy: the box's text with
+    // every private-use character replaced.
+    QTest::keyClick(report, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(ChooseFromContextMenu(report, QStringLiteral("edit-copy")));
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, QString::fromStdString(walls::glyph::WithRealCharacters(Report().toStdString())));
+    for (QChar c : copied) QVERIFY(c.category() != QChar::Other_PrivateUse);
+    QVERIFY(Report().contains(QChar(0xE001)));
+}
+
 void BasementWallWindowTest::handOverOfTheDesignText() {
     FakeWriter writer;
     ScopedEnvironment path("PATH", writer.Path());
     Enlarge();
     Click("Command3");
-    QCOMPARE(Status(), QString());
+    // Writer takes seconds to show: the status line says the press worked.
+    QCOMPARE(Status(), QStringLiteral("计算书已交给LibreOffice Writer"));
     const std::optional<WriterRun> run = writer.NextRun();
     QVERIFY(run.has_value());
     QCOMPARE(run->program, writer.Bin() + QStringLiteral("/soffice"));
@@ -808,20 +853,17 @@ void BasementWallWindowTest::handOverOfTheDesignText() {
 void BasementWallWindowTest::handOverOfTheEditedReport() {
     FakeWriter writer;
     ScopedEnvironment path("PATH", writer.Path());
-    Enlarge();
-    CalculateAndReport();
     // The engineer edits the report: a note before the title, a line at
     // the end.
-    auto* report = Find<QPlainTextEdit>("Text29");
-    report->setFocus();
-    QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
+    QPlainTextEdit* report = ReportOfTheDesignTexts();
     TypeComposedKeys(report, QStringLiteral("（已校核）"));
     QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
     TypeComposedKeys(report, QStringLiteral("  结论：加大配筋"));
     Click("Command3");
-    QCOMPARE(Status(), QString());
+    QCOMPARE(Status(), QStringLiteral("计算书已交给LibreOffice Writer"));
 
-    QStringList expected = ExpectedReportLines();
+    QStringList expected;
+    for (const QString& line : ExpectedReportLines()) expected.append(WithRealCharacters(line));
     expected[0].prepend(QStringLiteral("（已校核）"));
     expected[55] = QStringLiteral("  结论：加大配筋");
     const std::optional<WriterRun> run = writer.NextRun();
@@ -829,11 +871,14 @@ void BasementWallWindowTest::handOverOfTheEditedReport() {
     QCOMPARE(run->arguments.size(), 3);
     const std::optional<QStringList> paragraphs = ReadParagraphs(run->copy);
     QVERIFY(paragraphs.has_value());
-    // One paragraph per line, the blanks and the private-use characters kept.
+    // One paragraph per line, the blanks kept, the private-use characters
+    // as real ones (the exponent ½ in a raised span, read here inline).
     QCOMPARE(paragraphs->size(), 56);
     QCOMPARE(*paragraphs, expected);
     QCOMPARE(paragraphs->at(0), QStringLiteral("（已校核）                    计 算 书"));
-    QVERIFY(paragraphs->at(33).contains(QStringLiteral("实配筋为\uE001" "16@100钢筋面积As=2010.618mm\uE010")));
+    QVERIFY(paragraphs->at(33).contains(QStringLiteral("实配筋为Φ16@100钢筋面积As=2010.618mm²")));
+    QCOMPARE(paragraphs->at(19),
+             QStringLiteral("          受压区高度x₁＝ho-(ho²-2*γo*M/α₁/fc/b)1/2 =32.0415766705536mm"));
     QCOMPARE(paragraphs->at(47), QStringLiteral("          不满足要求！"));
     // The file is the engineer's alone.
     const QFileInfo file(run->arguments[2]);

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QList>
+#include <QMap>
 #include <QFile>
 #include <QSet>
 #include <QString>
@@ -135,57 +137,157 @@ private:
     QSet<QString> seen_;
 };
 
-// The paragraphs of a flat ODF text document, each with its blanks and tabs
+// A piece of a paragraph as an ODF reader shows it.
+struct DocumentRun {
+    QString text;
+    bool raised = false;  // in a span whose text style is a superscript
+
+    friend bool operator==(const DocumentRun&, const DocumentRun&) = default;
+};
+
+// What a flat ODF text document holds: its paragraphs as runs, and the fonts
+// its paragraphs are set in.
+struct ReadDocument {
+    QList<QList<DocumentRun>> paragraphs;
+    QStringList paragraphStyles;  // each paragraph's style name
+    // The families of the declared font faces, by face name, as
+    // svg:font-family gives them (quotes removed).
+    QMap<QString, QString> fontFaces;
+    // The font names of the paragraph default style and of the "Standard"
+    // paragraph style, for Latin, Asian and complex scripts in this order.
+    QStringList defaultFonts;
+    QStringList standardFonts;
+};
+
+// Reads a flat ODF text document, each paragraph with its blanks and tabs
 // expanded as an ODF reader expands them. A paragraph whose character data
 // holds a literal blank, tab or line end (which a reader would collapse), an
-// element other than a counted blank or a tab inside a paragraph, or a
-// document that is not well-formed gives nothing.
-inline std::optional<QStringList> ReadParagraphs(const QByteArray& document) {
+// element inside a paragraph other than a counted blank, a tab or a span of a
+// declared text style (not nested), or a document that is not well-formed
+// gives nothing.
+inline std::optional<ReadDocument> ReadOdfText(const QByteArray& document) {
     const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
     const QString text = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+    const QString style = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+    const QString svg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
     QXmlStreamReader xml(document);
     if (!xml.readNextStartElement() || xml.namespaceUri() != office || xml.name() != QLatin1String("document") ||
         xml.attributes().value(office, QStringLiteral("mimetype")) !=
             QLatin1String("application/vnd.oasis.opendocument.text")) {
         return std::nullopt;
     }
-    QStringList paragraphs;
+    ReadDocument read;
+    // Text styles by name: whether each raises its text.
+    QMap<QString, bool> textStyles;
+    QString styleName;       // the style element being read
+    QString styleFamily;
+    bool inDefaultStyle = false;
     bool inBody = false;
-    std::optional<QString> paragraph;
+    std::optional<QList<DocumentRun>> paragraph;
+    std::optional<bool> span;  // inside a span: whether it raises
+    const auto fontsOf = [&](const QXmlStreamAttributes& attributes) {
+        return QStringList{attributes.value(style, QStringLiteral("font-name")).toString(),
+                           attributes.value(style, QStringLiteral("font-name-asian")).toString(),
+                           attributes.value(style, QStringLiteral("font-name-complex")).toString()};
+    };
+    // Characters go into the open span's run, or else into the ordinary run
+    // at the paragraph's end, which follows a span as a run of its own.
+    bool lastIsSpan = false;
+    const auto append = [&](const QString& characters) {
+        if (!span && (paragraph->isEmpty() || lastIsSpan)) {
+            paragraph->append({QString(), false});
+            lastIsSpan = false;
+        }
+        paragraph->back().text += characters;
+    };
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (!paragraph) {
-                if (xml.namespaceUri() == office && xml.name() == QLatin1String("text")) inBody = true;
-                if (inBody && xml.namespaceUri() == text && xml.name() == QLatin1String("p")) paragraph = QString();
-            } else if (xml.namespaceUri() == text && xml.name() == QLatin1String("s")) {
-                const QStringView count = xml.attributes().value(text, QStringLiteral("c"));
-                const int n = count.isEmpty() ? 1 : count.toInt();
-                if (n < 1) return std::nullopt;
-                paragraph->append(QString(n, QLatin1Char(' ')));
-            } else if (xml.namespaceUri() == text && xml.name() == QLatin1String("tab")) {
-                paragraph->append(QLatin1Char('\t'));
-            } else {
-                return std::nullopt;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (paragraph) {
+                if (xml.namespaceUri() == text && xml.name() == QLatin1String("s")) {
+                    const QStringView count = attributes.value(text, QStringLiteral("c"));
+                    const int n = count.isEmpty() ? 1 : count.toInt();
+                    if (n < 1) return std::nullopt;
+                    append(QString(n, QLatin1Char(' ')));
+                } else if (xml.namespaceUri() == text && xml.name() == QLatin1String("tab")) {
+                    append(QStringLiteral("\t"));
+                } else if (xml.namespaceUri() == text && xml.name() == QLatin1String("span") && !span) {
+                    const QString name = attributes.value(text, QStringLiteral("style-name")).toString();
+                    if (!textStyles.contains(name)) return std::nullopt;
+                    span = textStyles.value(name);
+                    paragraph->append({QString(), *span});
+                    lastIsSpan = true;
+                } else {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            if (xml.namespaceUri() == style && xml.name() == QLatin1String("font-face")) {
+                QString family = attributes.value(svg, QStringLiteral("font-family")).toString();
+                if (family.size() >= 2 && family.startsWith(QLatin1Char('\'')) && family.endsWith(QLatin1Char('\''))) {
+                    family = family.mid(1, family.size() - 2);
+                }
+                read.fontFaces.insert(attributes.value(style, QStringLiteral("name")).toString(), family);
+            } else if (xml.namespaceUri() == style && xml.name() == QLatin1String("default-style")) {
+                inDefaultStyle = attributes.value(style, QStringLiteral("family")) == QLatin1String("paragraph");
+            } else if (xml.namespaceUri() == style && xml.name() == QLatin1String("style")) {
+                styleName = attributes.value(style, QStringLiteral("name")).toString();
+                styleFamily = attributes.value(style, QStringLiteral("family")).toString();
+            } else if (xml.namespaceUri() == style && xml.name() == QLatin1String("text-properties")) {
+                if (inDefaultStyle) read.defaultFonts = fontsOf(attributes);
+                if (styleFamily == QLatin1String("paragraph") && styleName == QLatin1String("Standard")) {
+                    read.standardFonts = fontsOf(attributes);
+                }
+                if (styleFamily == QLatin1String("text")) {
+                    textStyles.insert(styleName, attributes.value(style, QStringLiteral("text-position"))
+                                                     .startsWith(QLatin1String("super")));
+                }
+            } else if (xml.namespaceUri() == office && xml.name() == QLatin1String("text")) {
+                inBody = true;
+            } else if (inBody && xml.namespaceUri() == text && xml.name() == QLatin1String("p")) {
+                paragraph = QList<DocumentRun>();
+                lastIsSpan = false;
+                read.paragraphStyles.append(attributes.value(text, QStringLiteral("style-name")).toString());
             }
         } else if (xml.isEndElement()) {
-            if (paragraph && xml.namespaceUri() == text && xml.name() == QLatin1String("p")) {
-                paragraphs.append(*paragraph);
+            if (paragraph && span && xml.namespaceUri() == text && xml.name() == QLatin1String("span")) {
+                span.reset();
+            } else if (paragraph && xml.namespaceUri() == text && xml.name() == QLatin1String("p")) {
+                read.paragraphs.append(*paragraph);
                 paragraph.reset();
+            } else if (xml.namespaceUri() == style && xml.name() == QLatin1String("default-style")) {
+                inDefaultStyle = false;
+            } else if (xml.namespaceUri() == style && xml.name() == QLatin1String("style")) {
+                styleName.clear();
+                styleFamily.clear();
             } else if (!paragraph && xml.namespaceUri() == office && xml.name() == QLatin1String("text")) {
                 inBody = false;
             }
         } else if (xml.isCharacters() && paragraph) {
-            const QStringView characters = xml.text();
+            const QString characters = xml.text().toString();
             for (QChar c : characters) {
                 if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
                     return std::nullopt;
                 }
             }
-            paragraph->append(characters);
+            append(characters);
         }
     }
     if (xml.hasError()) return std::nullopt;
+    return read;
+}
+
+// The paragraphs' texts, raised runs inline with the rest.
+inline std::optional<QStringList> ReadParagraphs(const QByteArray& document) {
+    const std::optional<ReadDocument> read = ReadOdfText(document);
+    if (!read) return std::nullopt;
+    QStringList paragraphs;
+    for (const QList<DocumentRun>& runs : read->paragraphs) {
+        QString paragraph;
+        for (const DocumentRun& run : runs) paragraph += run.text;
+        paragraphs.append(paragraph);
+    }
     return paragraphs;
 }
 

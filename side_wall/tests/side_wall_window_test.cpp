@@ -3,6 +3,7 @@
 // through the real widgets.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "design_form.h"
+#include "real_characters.h"
 #include "report_font.h"
 #include "side_wall_check.h"
 #include "side_wall_report.h"
@@ -169,6 +171,7 @@ private slots:
     void pressWithEmptyGradeWritesOnlyText12();
     void lowGradeKeepsTheEarlierNote();
     void gradeWithAStrayCommaStops();
+    void copyFromTheReportBox();
     void civilResultsStayGreyedAfterOption2();
     void stoppedPressGreysTheEarlierResults();
 
@@ -493,6 +496,31 @@ void SideWallWindowTest::gradeWithAStrayCommaStops() {
     Click("Command1");
     QCOMPARE(Status(), QStringLiteral("混凝土强度等级不是数字"));
     QCOMPARE(Text("Text33"), report);
+}
+
+void SideWallWindowTest::copyFromTheReportBox() {
+    Click("Command1");
+    auto* report = Find<QPlainTextEdit>("Text33");
+    report->setFocus();
+    // Line 11 of the report, selected by the keyboard and copied: the
+    // exponent and the superscript 2 as real characters.
+    QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 1; line < 11; ++line) QTest::keyClick(report, Qt::Key_Down);
+    QTest::keyClick(report, Qt::Key_End, Qt::ShiftModifier);
+    const QString line11 = report->textCursor().selectedText();
+    QVERIFY(line11.contains(QStringLiteral("×10\uE017")));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, QString::fromStdString(walls::glyph::WithRealCharacters(line11.toStdString())));
+    QVERIFY(copied.contains(QStringLiteral("×10⁻³=9.00kN/m")));
+    // The whole report: no private-use character reaches the clipboard.
+    QTest::keyClick(report, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+    const QString all = QApplication::clipboard()->text();
+    QCOMPARE(all, QString::fromStdString(walls::glyph::WithRealCharacters(report->toPlainText().toStdString())));
+    for (QChar c : all) QVERIFY(c.category() != QChar::Other_PrivateUse);
+    QVERIFY(report->toPlainText().contains(QChar(0xE010)));
 }
 
 void SideWallWindowTest::lowGradeKeepsTheEarlierNote() {

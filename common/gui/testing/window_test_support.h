@@ -6,9 +6,12 @@
 // following the focus on Tab. Header-only, for test programs that link Qt Test.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRawFont>
@@ -27,6 +31,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -192,6 +197,26 @@ inline void TypeText(QWidget* widget, const QString& text) {
             QApplication::sendEvent(widget, &commit);
         }
     }
+}
+
+// Opens the context menu of a text box with the mouse and chooses the
+// action of that object name ("edit-copy") once the menu shows; whether it
+// was chosen (the menu did not show, or lacks the action, or it is disabled).
+inline bool ChooseFromContextMenu(QAbstractScrollArea* box, const QString& action) {
+    bool chosen = false;
+    QTimer::singleShot(0, box, [&chosen, action] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* item = menu != nullptr ? menu->findChild<QAction*>(action) : nullptr;
+        if (item == nullptr || !item->isEnabled()) return;
+        item->trigger();
+        menu->close();
+        chosen = true;
+    });
+    const QPoint at(20, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(box->viewport(), &event);
+    for (int i = 0; i < 100 && !chosen; ++i) QTest::qWait(10);
+    return chosen && QApplication::activePopupWidget() == nullptr;
 }
 
 // The engineer at a program's main window: a window test class derives
