@@ -716,10 +716,10 @@ void BasementWallWindowTest::stoppedStrengthCalculationGreysTheEarlierResults() 
     }
 
     // Handing the report over keeps the reason and the greying, and adds
-    // its own failure after the reason.
+    // its own notice or failure after the reason.
     Click("Command3");
     QVERIFY(writer.NextRun().has_value());
-    QCOMPARE(Status(), reason);
+    QCOMPARE(Status(), reason + QStringLiteral("；计算书已交给LibreOffice Writer"));
     QCOMPARE(TextColour(Find("Text29")), kGreyedText);
     {
         QTemporaryDir empty;
