@@ -76,6 +76,20 @@ double ReadAngle(const walls::Form& form, std::string_view box, std::string_view
     return degrees;
 }
 
+// x written with at least `decimals` decimals, and with as many more as it
+// takes for the text to stand on x's side of the limit: 1.2996 against 1.3
+// gives "1.2996", not "1.300". Two different doubles differ within 330
+// decimals.
+std::string BeyondLimitText(double x, double limit, int decimals) {
+    std::string text = walls::FixedDecimals(x, decimals);
+    for (int n = decimals + 1; n <= 330; ++n) {
+        const double shown = walls::StrictNumber(text).value_or(x);
+        if (x < limit ? shown < limit : shown > limit) break;
+        text = walls::FixedDecimals(x, n);
+    }
+    return text;
+}
+
 constexpr const char* ZeroH1 = "墙踵处墙高H1为0，无法计算土压力";
 constexpr const char* WedgeOverflow = "土压力计算超出数值范围";
 
@@ -272,6 +286,21 @@ std::string CoefficientText(const SafetyCoefficient& c, std::string_view cannotT
     return c.number ? ResultBoxText(*c.number) : std::string(cannotText);
 }
 
+std::string FailedChecksNotice(const StabilityRun& run, double sigma0) {
+    std::string failed;
+    const auto add = [&failed](const std::string& check) { failed += (failed.empty() ? "" : "，") + check; };
+    if (!run.Kc.Passes(KcLimit)) {
+        add("Kc=" + BeyondLimitText(*run.Kc.number, KcLimit, 3) + "＜" + walls::GeneralNumberText(KcLimit));
+    }
+    if (!run.Ko.Passes(KoLimit)) {
+        add("Ko=" + BeyondLimitText(*run.Ko.number, KoLimit, 3) + "＜" + walls::GeneralNumberText(KoLimit));
+    }
+    if (!(run.sigmaMaxG <= sigma0)) {
+        add("σmax=" + BeyondLimitText(run.sigmaMaxG, sigma0, 1) + "kPa＞σo=" + walls::GeneralNumberText(sigma0) + "kPa");
+    }
+    return failed.empty() ? failed : "不满足要求：" + failed;
+}
+
 StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     StabilityRun run;
 
@@ -396,6 +425,7 @@ StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
     // 21. The conclusion, from the values as computed.
     run.ok = run.Kc.Passes(KcLimit) && run.Ko.Passes(KoLimit) && run.sigmaMaxG <= sigma0;
     form.SetText("txtjl", run.ok ? ConclusionOk : ConclusionNo);
+    if (!run.ok) form.Notify(FailedChecksNotice(run, sigma0));
     return run;
 }
 

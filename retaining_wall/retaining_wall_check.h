@@ -209,9 +209,17 @@ struct StabilityRun {
 inline constexpr const char* ConclusionOk = "OK";
 inline constexpr const char* ConclusionNo = "NO";
 
+// The notice of a run whose conclusion is "NO": the checks that fail, each
+// with its value against its limit, for example "不满足要求：Kc=1.199＜1.3，
+// σmax=273.6kPa＞σo=250kPa". Kc and Ko show three decimals, σmax one, and
+// more where fewer would not show the value on its side of the limit
+// (1.2996 against 1.3). Empty when every check passes.
+std::string FailedChecksNotice(const StabilityRun& run, double sigma0);
+
 // The click of "运行": reads the nineteen input boxes (LenientNumber), takes
 // the road-load class, writes the run state field by field as the run goes,
-// then txtkc and txtk0, and last txtjl. Where the data leave the calculation
+// then txtkc and txtk0, and last txtjl; a conclusion "NO" leaves the
+// FailedChecksNotice for the status line. Where the data leave the calculation
 // no way on it throws walls::CalculationStopped with the reason; the fields
 // and boxes written before the stop keep their new values, the rest their old.
 StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& state);

@@ -910,6 +910,57 @@ TEST(CannotSlideOrOverturn, TheConclusionStillFailsOnTheOtherChecks) {
 }
 
 // ---------------------------------------------------------------------------
+// The status line of a wall that fails
+
+TEST(FailedChecks, TheNoticeNamesEachFailingCheckAgainstItsLimit) {
+    // Kc of the worked example is linear in FF: this FF gives Kc just below
+    // 1.3, shown 1.300 in txtkc.
+    MapForm probe = FormWith(WorkedExample);
+    StabilityRunState probeState;
+    const std::string nearLimitFF = Exact(0.4 * 1.2996 / Number(RunCheck(probe, Class4, probeState).Kc));
+    struct Case {
+        const char* what;
+        Edits edits;
+        int loadClass;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the worked example passes", {}, Class4, ""},
+        // σmaxG = σmax2 = 273.569 (see the worked example).
+        {"σo = 250", {{"txts0", "250"}}, Class4, "不满足要求：σmax=273.6kPa＞σo=250kPa"},
+        {"FF = 0.3", {{"txtff", "0.3"}}, Class4, "不满足要求：Kc=1.199＜1.3"},
+        {"FF = 0.3 and σo = 250", {{"txtff", "0.3"}, {"txts0", "250"}}, Class4,
+         "不满足要求：Kc=1.199＜1.3，σmax=273.6kPa＞σo=250kPa"},
+        // A 4 m wall with its back leaning over a 4 m fill of slope 1:2:
+        // Kc = 1.397, Ko = 1.25456, σmax = 355.218 (the resultant outside the
+        // middle third).
+        {"Ko and σmax", {{"txth", "4"}, {"txtn", "-0.25"}, {"txta1", "4"}, {"txtm0", "2"}}, Class4,
+         "不满足要求：Ko=1.255＜1.5，σmax=355.2kPa＞σo=300kPa"},
+        // Three decimals would say 1.300, which is not below 1.3.
+        {"Kc just below the limit", {{"txtff", nearLimitFF}}, Class4, "不满足要求：Kc=1.2996＜1.3"},
+        // A wall that cannot slide passes the sliding check; σmax = 105.132.
+        {"cannot slide, bearing fails", {{"txth", "4"}, {"txtn1", "3.33"}, {"txta1", "0"}, {"txts0", "100"}}, 1,
+         "不满足要求：σmax=105.1kPa＞σo=100kPa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapForm form = FormWith(WorkedExample, c.edits);
+        StabilityRunState state;
+        const StabilityRun r = RunCheck(form, c.loadClass, state);
+        EXPECT_EQ(form.Notice(), c.notice);
+        EXPECT_EQ(FailedChecksNotice(r, *state.sigma0), c.notice);
+        EXPECT_EQ(form.Text("txtjl"), std::string_view(c.notice).empty() ? "OK" : "NO");
+    }
+}
+
+TEST(FailedChecks, AStoppedRunLeavesNoNotice) {
+    MapForm form = FormWith(WorkedExample, {{"txts0", "250"}, {"txtfa", "0"}});
+    StabilityRunState state;
+    EXPECT_EQ(StopReason(form, Class4, state), "内摩擦角φ为0，无法计算破裂角");
+    EXPECT_EQ(form.Notice(), "");
+}
+
+// ---------------------------------------------------------------------------
 // The result-box text
 
 TEST(ResultBox, Texts) {

@@ -321,6 +321,8 @@ private slots:
     void runAsTheEngineerDoesIt();
     void stopShowsItsReasonUntilTheNextCommand();
     void stoppedRunGreysTheEarlierResults();
+    void failingWallNamesItsChecksInTheStatusLine();
+    void wallThatCannotSlideSaysSo();
 
     void instructionsWindowAsDesigned();
     void instructionsWindowDoesNotBlock();
@@ -725,6 +727,43 @@ void RetainingWallWindowTest::stoppedRunGreysTheEarlierResults() {
         QVERIFY2(TextColour(Find(name)) == colours[name], name);
         QVERIFY2(BlackTextPixels(Find(name)) > 20, name);
     }
+}
+
+void RetainingWallWindowTest::failingWallNamesItsChecksInTheStatusLine() {
+    PickLoadClass(3);
+    TypeWorkedExample();
+    TypeInto("txts0", QStringLiteral("250"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Text("txtjl"), QStringLiteral("NO"));
+    QCOMPARE(Status(), QStringLiteral("不满足要求：σmax=273.6kPa＞σo=250kPa"));
+
+    // Less friction at the base: sliding fails as well.
+    TypeInto("txtff", QStringLiteral("0.3"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QStringLiteral("不满足要求：Kc=1.199＜1.3，σmax=273.6kPa＞σo=250kPa"));
+
+    // A wall that passes clears it.
+    TypeInto("txtff", QStringLiteral("0.4"));
+    TypeInto("txts0", QStringLiteral("300"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
+    QCOMPARE(Status(), QString());
+}
+
+void RetainingWallWindowTest::wallThatCannotSlideSaysSo() {
+    // A 4 m wall without fill on a rock base 1:3.33, no load on the wall top:
+    // the thrust cannot drive it down its base.
+    PickLoadClass(0);
+    TypeWorkedExample();
+    TypeInto("txth", QStringLiteral("4"));
+    TypeInto("txtn1", QStringLiteral("3.33"));
+    TypeInto("txta1", QStringLiteral("0"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+    QCOMPARE(Text("txtkc"), QStringLiteral("不滑移"));
+    QCOMPARE(Text("txtk0"), QStringLiteral("6.649"));
+    QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
+    QCOMPARE(ReportNow().at(7), QStringLiteral("主动土压力E＝107.019  EX＝91.213  EY=55.975  Kc=不滑移  "));
 }
 
 void RetainingWallWindowTest::instructionsWindowAsDesigned() {
