@@ -2,7 +2,8 @@
 // directory given on the command line: Form1 as it opens, Form1 after a run
 // of the worked example with "汽20,挂100", its two menus opened, after a run
 // without a base width, which stops at the base pressure and greys the
-// earlier conclusion, and the instructions window.
+// earlier conclusion, after a run of a wall that cannot slide yet fails on
+// its base pressure, and the instructions window.
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +74,18 @@ int main(int argc, char* argv[]) {
     Type(window, "txtff", "0.3");
     window.findChild<QAction*>(QStringLiteral("yunxing"))->trigger();
     tool.Save(window, QStringLiteral("brandock-stopped.png"));
+
+    // A 4 m wall without fill on a rock base 1:3.33 under no road load: it
+    // cannot slide, but the ground under it bears only 100 kPa.
+    for (const auto& input : inputs) Type(window, input[0], input[1]);
+    Type(window, "txth", "4");
+    Type(window, "txtn1", "3.33");
+    Type(window, "txta1", "0");
+    Type(window, "txts0", "100");
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    window.findChild<QAction*>(QStringLiteral("yunxing"))->trigger();
+    tool.Save(window, QStringLiteral("brandock-cannot-slide.png"));
 
     window.ShowInstructions();
     tool.Save(*window.Instructions(), QStringLiteral("brandock-instructions.png"));
