@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "basement_wall_window.h"
+#include "qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    walls::gui::InstallQtTranslation();
     BasementWallWindow window;
     window.show();
     return app.exec();

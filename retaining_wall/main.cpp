@@ -3,10 +3,12 @@
 
 #include <QApplication>
 
+#include "qt_translation.h"
 #include "retaining_wall_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    walls::gui::InstallQtTranslation();
     RetainingWallWindow window;
     window.show();
     return app.exec();

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
+#include "qt_translation.h"
 #include "report_font.h"
 #include "side_wall_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    walls::gui::InstallQtTranslation();
     walls::gui::LoadReportFont();
     SideWallWindow window;
     window.show();
