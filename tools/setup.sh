@@ -21,8 +21,16 @@ install_missing_packages() {
 }
 
 # configure_and_build DIR [cmake options...]
+# configure_and_build DIR --target TARGET -- [cmake options...]: builds only
+# that target (and what it needs).
 configure_and_build() {
     local dir="$1"; shift
+    local targets=()
+    if [ "${1:-}" = "--target" ]; then
+        targets=(--target "$2")
+        shift 2
+        [ "${1:-}" = "--" ] && shift
+    fi
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
