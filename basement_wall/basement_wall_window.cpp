@@ -36,11 +36,11 @@ using walls::gui::TwipsToPixels;
 const QString kDiagram = QStringLiteral(":/basement_wall/basement_wall_diagram.svg");
 const QString kIcon = QStringLiteral(":/basement_wall/morvane.svg");
 
-// The window opens with this client area; the report box and its two buttons
-// lie beyond it, so the engineer enlarges or maximises the window to reach
-// them.
-constexpr int kFirstClientWidth = 9930;
-constexpr int kFirstClientHeight = 9600;
+// The whole layout, in twips: the report box and its two buttons lie beyond
+// the design's first client area, so the window opens at this size where the
+// screen has room for it.
+constexpr int kLayoutWidth = 15015;
+constexpr int kLayoutHeight = 10935;
 
 constexpr double kSuperscriptPointSize = 5.25;
 constexpr double kTitlePointSize = 15.75;
@@ -105,10 +105,22 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
     ui_->Picture1->setFocus();
     setWindowIcon(QIcon(kIcon));
 
-    // Resizable and maximisable; it opens with the first client area.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    resize(TwipsToPixels(kFirstClientWidth), TwipsToPixels(kFirstClientHeight) + statusBar()->sizeHint().height());
+    // Resizable and maximisable; it opens showing every element where the
+    // screen has room, and scrolls its client area where not. The room of a
+    // larger window goes to the report box.
+    walls::gui::FitWindowToClientArea(this, QSize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight)),
+                                      walls::gui::WindowSizing::kMaximisable);
+    walls::gui::GrowWithClientArea(ui_->Text29, Qt::Horizontal | Qt::Vertical);
+    walls::gui::PressButtonsOnEnter(this);
+
+    // A failing crack-width verdict reads red on its green box.
+    walls::gui::ShowFailingVerdictInRed(ui_->Text18, QString::fromUtf8(basement_wall::VerdictFail));
+    // A result too long for its box shows whole in its tooltip.
+    for (QLineEdit* result : {ui_->Text19, ui_->Text20, ui_->Text21, ui_->Text22, ui_->Text23, ui_->Text5,
+                              ui_->Text11, ui_->Text7, ui_->Text6, ui_->Text12, ui_->Text8, ui_->Text24,
+                              ui_->Text14, ui_->Text16, ui_->Text26, ui_->Text15, ui_->Text18}) {
+        walls::gui::ShowClippedTextAsToolTip(result);
+    }
 
     connect(ui_->Command1, &QPushButton::clicked, this, &BasementWallWindow::RunStrengthCalculation);
     connect(ui_->Command2, &QPushButton::clicked, this, &BasementWallWindow::RunCrackWidthCheck);

@@ -7,10 +7,12 @@
 #include <QTextEdit>
 
 #include "ui_instructions_window.h"
+#include "window_parts.h"
 
 namespace {
 
-constexpr qreal kGuidanceLineHeight = 12;
+constexpr qreal kGuidanceLineHeight = 12.5;
+constexpr double kGuidancePointSize = 7.5;
 
 }  // namespace
 
@@ -19,11 +21,13 @@ InstructionsWindow::InstructionsWindow(QWidget* parent) : QWidget(parent), ui_(s
 
     // The guidance lines are broken to the width of the box in the design's
     // font, 12 px a Chinese character; the box wraps only the last, longest
-    // one. A one-pixel margin leaves the box's inside as wide as the widest of
-    // the other lines. The design's font sets its lines 12 px apart, so that
-    // all of the text stands in the box, which has no scroll bars; the
-    // stand-in font would set them further apart, so the lines keep the
-    // design's distance.
+    // one. The box has no scroll bars, so all nineteen lines stand in its
+    // 247 px. The stand-in font's glyphs, brackets included, reach 14 px
+    // from top to bottom at 12 px: 12 px apart they would run into the
+    // lines above and below. At 10 px (7.5 pt) they reach 12 px; 12.5 px
+    // apart, each line's glyphs stand whole between those of its
+    // neighbours, and the last ends inside the box.
+    walls::gui::SetPointSize(ui_->txtshuom, kGuidancePointSize);
     QTextDocument* const guidance = ui_->txtshuom->document();
     guidance->setDocumentMargin(1);
     QTextBlockFormat lines;
@@ -41,6 +45,12 @@ InstructionsWindow::InstructionsWindow(QWidget* parent) : QWidget(parent), ui_(s
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
+
+    // Guidance to read, not to edit; the engineer selects and copies with the
+    // mouse or the keys.
+    ui_->txtshuom->setReadOnly(true);
+    ui_->txtshuom->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    walls::gui::PressButtonsOnEnter(this);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &InstructionsWindow::HideInstructions);
 }

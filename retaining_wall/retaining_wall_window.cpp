@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "report_printer.h"
 #include "retaining_wall_report.h"
 #include "status_line.h"
+#include "twips.h"
 #include "ui_retaining_wall_window.h"
 #include "window_parts.h"
 
@@ -32,6 +34,10 @@ namespace {
 
 const QString kDiagram = QStringLiteral(":/retaining_wall/retaining_wall_diagram.svg");
 const QString kIcon = QStringLiteral(":/retaining_wall/brandock.svg");
+
+// The client area of the design, in twips.
+constexpr int kClientWidth = 8685;
+constexpr int kClientHeight = 4080;
 
 // The save dialog's two choices; the first is the active one.
 const QString kReportFileFilters = QStringLiteral("text files(*.txt);;all files(*.*)");
@@ -60,7 +66,23 @@ RetainingWallWindow::RetainingWallWindow(QWidget* parent)
     ui_->Picture1->setFocus();
     setWindowIcon(QIcon(kIcon));
 
-    walls::gui::KeepDesignSize(this);
+    // The window keeps its design size, and scrolls its client area on a
+    // screen too small for it.
+    walls::gui::FitWindowToClientArea(
+            this, QSize(walls::gui::TwipsToPixels(kClientWidth), walls::gui::TwipsToPixels(kClientHeight)),
+            walls::gui::WindowSizing::kFixed);
+    walls::gui::PressButtonsOnEnter(this);
+
+    // The menu commands' usual keys, shown in the menus.
+    ui_->yunxing->setShortcut(QKeySequence(Qt::Key_F5));
+    ui_->baoc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ui_->daying->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ui_->tchu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // A failing conclusion reads red at a glance; a result too long for its
+    // box shows whole in its tooltip.
+    walls::gui::ShowFailingVerdictInRed(ui_->txtjl, QString::fromUtf8(retaining_wall::ConclusionNo));
+    for (QLineEdit* result : {ui_->txtkc, ui_->txtk0, ui_->txtjl}) walls::gui::ShowClippedTextAsToolTip(result);
 
     // The road-load list: a text field with a list. Only a pick in the list
     // chooses a class. The text field completes nothing, and neither Return

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include "report_font.h"
 #include "side_wall_check.h"
 #include "status_line.h"
+#include "twips.h"
 #include "ui_side_wall_window.h"
 #include "window_parts.h"
 
@@ -33,6 +35,10 @@ constexpr double kCommandPointSize = 21.75;
 const walls::gui::ResultBoxes kResultBoxes = {
         "Text12", "Text18", "Text19", "Text22", "Text23", "Text26", "Text27", "Text28", "Text29", "Text34",
         "Text30", "Text31", "Text32", "Text37", "Text38", "Text39", "Text40", "Label26", "Text33"};
+
+// The client area of the design, in twips.
+constexpr int kClientWidth = 11055;
+constexpr int kClientHeight = 10575;
 
 }  // namespace
 
@@ -68,7 +74,26 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     ui_->Picture1->setFocus();
     setWindowIcon(QIcon(kIcon));
 
-    walls::gui::KeepDesignSize(this);
+    // The window opens at its design size where the screen has room for it,
+    // and scrolls its client area where not. An engineer who enlarges it
+    // gives the room to the report box, downward: the button to its right
+    // keeps its place.
+    walls::gui::FitWindowToClientArea(
+            this, QSize(walls::gui::TwipsToPixels(kClientWidth), walls::gui::TwipsToPixels(kClientHeight)),
+            walls::gui::WindowSizing::kEnlargeable);
+    walls::gui::GrowWithClientArea(ui_->Text33, Qt::Vertical);
+    walls::gui::PressButtonsOnEnter(this);
+
+    // A failing crack-width verdict reads red at a glance.
+    for (QLineEdit* verdict : {ui_->Text29, ui_->Text30, ui_->Text32}) {
+        walls::gui::ShowFailingVerdictInRed(verdict, QString::fromUtf8(side_wall::VerdictFail));
+    }
+    // A result too long for its box shows whole in its tooltip.
+    for (QLineEdit* result : {ui_->Text12, ui_->Text18, ui_->Text19, ui_->Text22, ui_->Text23, ui_->Text26,
+                              ui_->Text27, ui_->Text28, ui_->Text34, ui_->Text31, ui_->Text29, ui_->Text30,
+                              ui_->Text32, ui_->Text37, ui_->Text38, ui_->Text39, ui_->Text40}) {
+        walls::gui::ShowClippedTextAsToolTip(result);
+    }
 
     connect(ui_->Option1, &QRadioButton::clicked, this, &SideWallWindow::EnableCivilDefenceInputs);
     connect(ui_->Option2, &QRadioButton::clicked, this, &SideWallWindow::DisableCivilDefenceInputs);

@@ -1,5 +1,5 @@
 // Morvane's window as the engineer uses it, on the offscreen platform: the
-// design at start, the window that opens smaller than its layout, the tab
+// design at start, the window that opens with its whole layout, the tab
 // order, the four commands pressed through the real widgets, and the
 // hand-over of the report to a stand-in Writer.
 
@@ -48,6 +48,7 @@ using basement_wall::testing::FakeWriter;
 using basement_wall::testing::ReadParagraphs;
 using basement_wall::testing::ScopedEnvironment;
 using basement_wall::testing::WriterRun;
+using walls::gui::ClientArea;
 using walls::gui::TwipsToPixels;
 using namespace walls::gui::testing;
 
@@ -192,12 +193,21 @@ QStringList ExpectedReportLines() {
 class BasementWallWindowTest : public QObject, private WindowDriver<BasementWallWindow> {
     Q_OBJECT
 
+public:
+    // The windows open on the screens of a desktop.
+    static void initMain() { walls::gui::UseDesktopOffscreenScreens(); }
+
 private slots:
     void init();
     void cleanup();
 
     void everyElementAsDesigned();
-    void windowOpensSmallerThanItsLayout();
+    void windowOpensShowingEveryElement();
+    void smallerScreenScrollsTheClientArea();
+    void reportBoxTakesTheRoomOfALargerWindow();
+    void enterOnAFocusedButtonPressesIt();
+    void failingVerdictIsRed();
+    void clippedResultShowsItsTextAsTooltip();
     void enlargedWindowShowsEveryElement();
     void coloursAndFonts();
     void captionsAndUnitsStandBesideTheirBoxes();
@@ -295,7 +305,7 @@ void BasementWallWindowTest::everyElementAsDesigned() {
     QCOMPARE(elements, int(std::size(kDesign)));
 }
 
-void BasementWallWindowTest::windowOpensSmallerThanItsLayout() {
+void BasementWallWindowTest::windowOpensShowingEveryElement() {
     QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Morvane"));
     QVERIFY(!window_->windowIcon().isNull());
@@ -305,38 +315,113 @@ void BasementWallWindowTest::windowOpensSmallerThanItsLayout() {
     QCOMPARE(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(window_->minimumSize().width() < TwipsToPixels(kFirstWidth));
 
-    // The client area opens at its first size, the status bar below it.
-    QWidget* client = window_->centralWidget();
-    QCOMPARE(client->size(), QSize(TwipsToPixels(kFirstWidth), TwipsToPixels(kFirstHeight)));
-    QVERIFY(window_->statusBar()->isVisible());
-    QVERIFY(window_->statusBar()->geometry().top() > client->geometry().bottom());
-
-    // The report box lies right of it, the two report buttons below it...
+    // On a 1920 x 1080 screen the window opens with the whole layout in
+    // view: the report box and its two buttons too, the status bar below
+    // them.
+    QCOMPARE(window_->screen()->name(), walls::gui::kDesktopScreen);
+    QCOMPARE(ClientArea(window_)->size(), QSize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight)));
+    CheckEveryElementInView(window_);
+    if (QTest::currentTestFailed()) return;
     for (const char* name : {"Text29", "Command4", "Command3"}) {
-        QVERIFY2(!client->rect().intersects(Find(name)->geometry()), name);
-        QVERIFY2(Find(name)->visibleRegion().isEmpty(), name);
+        QVERIFY2(Find(name)->isVisible(), name);
+        QCOMPARE(InView(window_, Find(name)).size(), Find(name)->size());
+        const QPoint bottom = Find(name)->mapTo(window_, QPoint(0, Find(name)->height()));
+        QVERIFY2(bottom.y() <= window_->statusBar()->y(), name);
     }
-    QVERIFY(Find("Text29")->x() >= client->width());
-    QVERIFY(Find("Command4")->y() >= client->height());
-    // ...and every other box, button and label is in view.
-    for (const DesignElement& e : kDesign) {
-        const QByteArray name(e.name);
-        if (name == "Text29" || name == "Command4" || name == "Command3" || IsHidden(e.name) ||
-            QByteArray(e.kind) == "QGroupBox") {
-            continue;
-        }
-        QWidget* widget = Find(e.name);
-        const QRect inClient(widget->mapTo(client, QPoint(0, 0)), widget->size());
-        QVERIFY2(client->rect().contains(inClient), e.name);
-    }
+    // The design's first client area holds neither the report box nor its
+    // buttons: they lie right of it and below it.
+    QVERIFY(Find("Text29")->x() >= TwipsToPixels(kFirstWidth));
+    QVERIFY(Find("Command4")->y() >= TwipsToPixels(kFirstHeight));
     // The start leaves the status line empty and the focus on the picture.
     QCOMPARE(Status(), QString());
     QCOMPARE(QApplication::focusWidget(), Find("Picture1"));
 }
 
+void BasementWallWindowTest::smallerScreenScrollsTheClientArea() {
+    // 1920 x 1080 at 150 % gives a window 1280 x 720: the layout is taller.
+    const auto scaled = OpenOnScreen<BasementWallWindow>(walls::gui::kScaledDesktopScreen);
+    QCOMPARE(scaled->screen()->name(), walls::gui::kScaledDesktopScreen);
+    QVERIFY(scaled->height() < TwipsToPixels(kLayoutHeight));
+    CheckClientAreaScrolls(scaled.get(), FindChild(scaled.get(), "Command3"));
+    if (QTest::currentTestFailed()) return;
+    // Scrolled, the elements keep their design places in the client area.
+    QCOMPARE(FindChild(scaled.get(), "Command3")->geometry(),
+             QRect(TwipsToPixels(5640), TwipsToPixels(10080), TwipsToPixels(2295), TwipsToPixels(495)));
+}
+
+void BasementWallWindowTest::reportBoxTakesTheRoomOfALargerWindow() {
+    QWidget* const report = Find("Text29");
+    const QRect designed = report->geometry();
+    std::vector<std::pair<const char*, QRect>> others;
+    for (const DesignElement& e : kDesign) {
+        if (QByteArray(e.name) != "Text29") others.emplace_back(e.name, Find(e.name)->geometry());
+    }
+    window_->resize(window_->size() + QSize(300, 200));
+    QApplication::processEvents();
+    CheckEveryElementInView(window_);
+    QCOMPARE(report->geometry(), QRect(designed.topLeft(), designed.size() + QSize(300, 200)));
+    for (const auto& [name, place] : others) QCOMPARE(Find(name)->geometry(), place);
+    // Back at the design size, the report box is too.
+    window_->resize(window_->size() - QSize(300, 200));
+    QApplication::processEvents();
+    QCOMPARE(report->geometry(), designed);
+}
+
+void BasementWallWindowTest::enterOnAFocusedButtonPressesIt() {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        TypeInto("Text1", key == Qt::Key_Return ? QStringLiteral("24") : QStringLiteral("30"));
+        auto* strength = Find<QPushButton>("Command1");
+        strength->setFocus();
+        QTest::keyClick(strength, key);
+        // Ka*q with Ka = 0.5.
+        QCOMPARE(Text("Text19"), key == Qt::Key_Return ? QStringLiteral("12") : QStringLiteral("15"));
+    }
+    // Return on "裂缝计算" does what its click does.
+    Find("Command2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString width = Text("Text15");
+    QVERIFY(width != QStringLiteral("0.2"));
+    TypeInto("Text15", QStringLiteral("0.2"));
+    Click("Command2");
+    QCOMPARE(Text("Text15"), width);
+}
+
+void BasementWallWindowTest::failingVerdictIsRed() {
+    auto* verdict = Find<QLineEdit>("Text18");
+    const QColor designed = TextColour(verdict);
+    QVERIFY(designed != kRed);
+    // The design's texts give 0.3427 mm, which fails.
+    Click("Command1");
+    Click("Command2");
+    QCOMPARE(Text("Text18"), QString::fromUtf8(basement_wall::VerdictFail));
+    QCOMPARE(TextColour(verdict), kRed);
+    QCOMPARE(verdict->palette().color(QPalette::Base), kGreen);
+    // Closer bars pass: the verdict is drawn as designed again.
+    TypeInto("Text25", QStringLiteral("60"));
+    Click("Command2");
+    QCOMPARE(Text("Text18"), QString::fromUtf8(basement_wall::VerdictPass));
+    QCOMPARE(TextColour(verdict), designed);
+    // The colour follows the text, also one the engineer types.
+    TypeInto("Text18", QString::fromUtf8(basement_wall::VerdictFail));
+    QCOMPARE(TextColour(verdict), kRed);
+}
+
+void BasementWallWindowTest::clippedResultShowsItsTextAsTooltip() {
+    auto* support = Find<QLineEdit>("Text5");
+    QCOMPARE(support->toolTip(), QString());
+    Click("Command1");
+    // "107.2080" is wider than the box; the tooltip holds all of it.
+    QCOMPARE(support->text(), QStringLiteral("107.2080"));
+    QVERIFY(support->fontMetrics().horizontalAdvance(support->text()) > support->contentsRect().width() - 4);
+    QCOMPARE(support->toolTip(), support->text());
+    // A result that fits has none.
+    QCOMPARE(Text("Text19"), QStringLiteral("5"));
+    QCOMPARE(Find("Text19")->toolTip(), QString());
+}
+
 void BasementWallWindowTest::enlargedWindowShowsEveryElement() {
     Enlarge();
-    QWidget* client = window_->centralWidget();
+    QWidget* client = ClientArea(window_);
     QCOMPARE(client->size(), QSize(TwipsToPixels(kLayoutWidth), TwipsToPixels(kLayoutHeight)));
     for (const DesignElement& e : kDesign) {
         QWidget* widget = Find(e.name);

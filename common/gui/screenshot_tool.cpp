@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "offscreen_screens.h"
 #include "report_font.h"
 
 namespace walls::gui {
@@ -17,6 +18,9 @@ ScreenshotTool::ScreenshotTool(const char* toolName, int& argc, char** argv) : t
         return;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows open as on a desktop's screen, not on the platform's small
+    // square one.
+    UseDesktopOffscreenScreens();
     app_ = std::make_unique<QApplication>(argc, argv);
     dir_ = QDir(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(dir_.path())) {

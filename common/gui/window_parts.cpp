@@ -1,14 +1,27 @@
 #include "window_parts.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QResource>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstring>
@@ -92,11 +105,209 @@ void ShowDiagram(QLabel* picture, const QString& svgPath) {
     picture->setPixmap(pixmap.copy(QRect(QPoint(0, 0), shown * ratio)));
 }
 
-void KeepDesignSize(QMainWindow* window) {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    window->statusBar()->setSizeGripEnabled(false);
+namespace {
+
+const char kClientSizeProperty[] = "wallsClientSize";
+
+// The room the window manager's frame takes around the window. Before the
+// window is first mapped on a desktop the frame is not known yet; a title bar
+// of the style's height stands in for it then.
+QMargins FrameAround(QMainWindow* window) {
+    if (QWindow* handle = window->windowHandle(); handle != nullptr && !handle->frameMargins().isNull()) {
+        return handle->frameMargins();
+    }
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QMargins(0, std::max(titleBar, 24), 0, 0);
+}
+
+// Sizes the window at its first show, when the screen it opens on is known.
+class OpenWholeOnFirstShow : public QObject {
+public:
+    OpenWholeOnFirstShow(QMainWindow* window, QSize wholeSize, WindowSizing sizing)
+        : QObject(window), window_(window), wholeSize_(wholeSize), sizing_(sizing) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            Open();
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void Open() {
+        QScreen* const screen = window_->screen();
+        const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+        QSize size = wholeSize_;
+        const QMargins frame = FrameAround(window_);
+        if (available.isValid()) {
+            const QSize room = available.size().shrunkBy(frame);
+            size = size.boundedTo(room);
+            // Where one direction scrolls, its scroll bar takes room from the
+            // other, which gets it back as far as the screen allows.
+            const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+            if (size.height() < wholeSize_.height()) size.setWidth(std::min(wholeSize_.width() + bar, room.width()));
+            if (size.width() < wholeSize_.width()) size.setHeight(std::min(wholeSize_.height() + bar, room.height()));
+        }
+        if (sizing_ == WindowSizing::kFixed) {
+            window_->setFixedSize(size);
+        } else {
+            window_->resize(size);
+        }
+        // A window that does not fit where it would open stands inside the
+        // available area. The position of a window is that of its frame.
+        if (available.isValid()) {
+            const QRect framed(window_->pos(), size.grownBy(frame));
+            if (!available.contains(framed)) {
+                window_->move(std::max(available.left(), std::min(framed.left(), available.right() - framed.width() + 1)),
+                              std::max(available.top(), std::min(framed.top(), available.bottom() - framed.height() + 1)));
+            }
+        }
+    }
+
+    QMainWindow* window_;
+    QSize wholeSize_;
+    WindowSizing sizing_;
+};
+
+// Keeps a box at its design place, grown by what the client area has beyond
+// its design size.
+class GrowWithParent : public QObject {
+public:
+    GrowWithParent(QWidget* box, QSize designClientSize, Qt::Orientations directions)
+        : QObject(box), box_(box), designRect_(box->geometry()), designClientSize_(designClientSize),
+          directions_(directions) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_->parentWidget() && event->type() == QEvent::Resize) Follow();
+        return false;
+    }
+
+    void Follow() {
+        const QSize client = box_->parentWidget()->size();
+        QRect rect = designRect_;
+        if (directions_ & Qt::Horizontal) {
+            rect.setWidth(designRect_.width() + std::max(0, client.width() - designClientSize_.width()));
+        }
+        if (directions_ & Qt::Vertical) {
+            rect.setHeight(designRect_.height() + std::max(0, client.height() - designClientSize_.height()));
+        }
+        box_->setGeometry(rect);
+    }
+
+private:
+    QWidget* box_;
+    QRect designRect_;
+    QSize designClientSize_;
+    Qt::Orientations directions_;
+};
+
+}  // namespace
+
+QScrollArea* FitWindowToClientArea(QMainWindow* window, QSize clientSize, WindowSizing sizing) {
+    // The client area's style sheet works out its children's fonts from its
+    // parent; it stands aside while the client area has none on its way into
+    // the scroll area, so that the window's font reaches them.
+    QWidget* const current = window->centralWidget();
+    QWidget* const focus = window->focusWidget();
+    const QString styleSheet = current->styleSheet();
+    current->setStyleSheet(QString());
+    QWidget* const client = window->takeCentralWidget();
+    client->setMinimumSize(clientSize);
+    client->setMaximumSize(sizing == WindowSizing::kFixed ? clientSize : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    client->setProperty(kClientSizeProperty, clientSize);
+
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("clientScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The scroll area is no stop of the tab order; the focus stays where the
+    // window put it.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(client);
+    window->setCentralWidget(scroll);
+    client->setStyleSheet(styleSheet);
+    if (focus != nullptr) focus->setFocus();
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (sizing == WindowSizing::kMaximisable) flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+    window->statusBar()->setSizeGripEnabled(sizing != WindowSizing::kFixed);
+
+    int height = clientSize.height() + window->statusBar()->sizeHint().height();
+    if (QWidget* menu = window->menuWidget(); menu != nullptr) height += menu->sizeHint().height();
+    const QSize whole(clientSize.width(), height);
+    window->resize(whole);
+    window->installEventFilter(new OpenWholeOnFirstShow(window, whole, sizing));
+    return scroll;
+}
+
+QWidget* ClientArea(const QMainWindow* window) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget()); scroll != nullptr && scroll->widget()) {
+        return scroll->widget();
+    }
+    return window->centralWidget();
+}
+
+void GrowWithClientArea(QWidget* box, Qt::Orientations directions) {
+    QWidget* const client = box->parentWidget();
+    const QVariant designed = client->property(kClientSizeProperty);
+    auto* grow = new GrowWithParent(box, designed.isValid() ? designed.toSize() : client->size(), directions);
+    client->installEventFilter(grow);
+    grow->Follow();
+}
+
+void PressButtonsOnEnter(QWidget* root) {
+    // An auto-default push button takes Enter and Return when it has the
+    // focus, also outside a dialog.
+    for (QPushButton* button : root->findChildren<QPushButton*>()) button->setAutoDefault(true);
+}
+
+void ShowFailingVerdictInRed(QLineEdit* box, const QString& failingText) {
+    // Only the text colour follows the verdict; whatever else the box's
+    // palette holds stays.
+    const QColor designed = box->palette().color(QPalette::Active, QPalette::Text);
+    const auto follow = [box, designed, failingText](const QString& text) {
+        const QColor colour = text == failingText ? QColor(255, 0, 0) : designed;
+        QPalette palette = box->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text, colour);
+        }
+        box->setPalette(palette);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, follow);
+    follow(box->text());
+}
+
+namespace {
+
+// The width inside the box that its text may take.
+int TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // A line edit keeps two pixels free on either side of its text.
+    constexpr int kHorizontalMargin = 2;
+    return contents.width() - margins.left() - margins.right() - 2 * kHorizontalMargin;
+}
+
+}  // namespace
+
+void ShowClippedTextAsToolTip(QLineEdit* box) {
+    const QString designed = box->toolTip();
+    const auto follow = [box, designed](const QString& text) {
+        const bool clipped = box->fontMetrics().horizontalAdvance(text) > TextRoom(box);
+        box->setToolTip(clipped ? text : designed);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, follow);
+    follow(box->text());
 }
 
 }  // namespace walls::gui

@@ -4,10 +4,13 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QMainWindow;
+class QScrollArea;
 class QWidget;
 
 namespace walls::gui {
@@ -33,7 +36,42 @@ QByteArray DiagramPixels(const QImage& picture);
 // it where there is one for the screen's ratio, else drawn from the SVG.
 void ShowDiagram(QLabel* picture, const QString& svgPath);
 
-// A window without a maximise button that keeps the size of its design.
-void KeepDesignSize(QMainWindow* window);
+// How a main window answers the engineer's resizing.
+enum class WindowSizing {
+    kFixed,       // keeps the size that shows its client area whole; no maximise button
+    kEnlargeable, // may be enlarged, not maximised
+    kMaximisable, // may be enlarged and maximised
+};
+
+// Puts the window's client area (its central widget, whose elements stand at
+// their design places within `clientSize`) into a scroll area: the client
+// area shows whole when the window has room for it and scrolls when the
+// window is smaller. At its first show the window takes the size that shows
+// the client area whole, with the menu bar above it and the status bar below
+// it, or, where its screen's available area has not that much room, the
+// available area, inside which it then stands. Returns the scroll area, now
+// the window's central widget; the client area is its widget.
+QScrollArea* FitWindowToClientArea(QMainWindow* window, QSize clientSize, WindowSizing sizing);
+
+// The client area of a window set up by FitWindowToClientArea (the widget the
+// scroll area holds), or the central widget of any other window.
+QWidget* ClientArea(const QMainWindow* window);
+
+// The box keeps its design place and grows with the client area beyond the
+// client area's design size, in the given directions: the room a larger
+// window gives goes to it.
+void GrowWithClientArea(QWidget* box, Qt::Orientations directions);
+
+// Enter or Return on a focused push button under `root` presses it, as Space
+// does.
+void PressButtonsOnEnter(QWidget* root);
+
+// The box's text is drawn red while it reads `failingText`, and in the box's
+// own colour otherwise, whoever writes the text.
+void ShowFailingVerdictInRed(QLineEdit* box, const QString& failingText);
+
+// While the box is too narrow for its whole text, the text is its tooltip;
+// otherwise the box has the tooltip it had when this was called.
+void ShowClippedTextAsToolTip(QLineEdit* box);
 
 }  // namespace walls::gui

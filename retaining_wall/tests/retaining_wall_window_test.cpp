@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -303,6 +304,10 @@ QString PrintFailure(QPrinter& printer, const QStringList& lines, int copies) {
 class RetainingWallWindowTest : public QObject, private WindowDriver<RetainingWallWindow> {
     Q_OBJECT
 
+public:
+    // The windows open on the screens of a desktop.
+    static void initMain() { walls::gui::UseDesktopOffscreenScreens(); }
+
 private slots:
     void init();
     void cleanup();
@@ -347,6 +352,9 @@ private slots:
 
     // Last: it runs and ends the application's event loop.
     void exitEndsTheProgramWithBothWindows();
+    void shortcutsRunTheirCommands();
+    void ctrlQEndsTheProgram();
+    void failingConclusionIsRed();
 
 private:
     void TypeWorkedExample() {
@@ -515,10 +523,16 @@ void RetainingWallWindowTest::menusAsDesigned() {
     struct Item {
         const char* name;
         const char* text;  // nullptr for a separator
+        QKeySequence shortcut;
     };
     const std::vector<std::pair<const char*, std::vector<Item>>> menus = {
-            {"wenjian", {{"baoc", "保存"}, {"daying", "打印"}, {"mn1", nullptr}, {"tchu", "退出"}}},
-            {"gongch", {{"yunxing", "运行"}, {"mn2", nullptr}, {"shuoming", "说明"}}},
+            {"wenjian",
+             {{"baoc", "保存", QKeySequence(QStringLiteral("Ctrl+S"))},
+              {"daying", "打印", QKeySequence(QStringLiteral("Ctrl+P"))},
+              {"mn1", nullptr, {}},
+              {"tchu", "退出", QKeySequence(QStringLiteral("Ctrl+Q"))}}},
+            {"gongch",
+             {{"yunxing", "运行", QKeySequence(QStringLiteral("F5"))}, {"mn2", nullptr, {}}, {"shuoming", "说明", {}}}},
     };
     for (const auto& [menuName, items] : menus) {
         const QList<QAction*> actions = Find<QMenu>(menuName)->actions();
@@ -528,9 +542,10 @@ void RetainingWallWindowTest::menusAsDesigned() {
             QCOMPARE(action->objectName(), Q(items[i].name));
             QCOMPARE(action->isSeparator(), items[i].text == nullptr);
             if (items[i].text != nullptr) QCOMPARE(action->text(), Q(items[i].text));
-            // No access keys, no shortcut keys, always enabled.
+            // No access keys, always enabled; the usual shortcut keys, shown
+            // beside the captions.
             QVERIFY(!action->text().contains(QLatin1Char('&')));
-            QVERIFY(action->shortcut().isEmpty());
+            QCOMPARE(action->shortcut(), items[i].shortcut);
             QVERIFY(action->isEnabled());
         }
     }
@@ -781,7 +796,8 @@ void RetainingWallWindowTest::instructionsWindowAsDesigned() {
     auto* guidance = shown->findChild<QTextEdit*>(QStringLiteral("txtshuom"));
     QVERIFY(guidance != nullptr);
     QCOMPARE(guidance->geometry(), QRect(0, 0, 313, 249));
-    QVERIFY(!guidance->isReadOnly());
+    // Guidance to read: the engineer selects and copies, but types nothing.
+    QVERIFY(guidance->isReadOnly());
     QCOMPARE(guidance->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(guidance->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // 18 lines, each ended by a line end: 18 blocks and the empty one after.
@@ -808,6 +824,25 @@ void RetainingWallWindowTest::instructionsWindowAsDesigned() {
     const qreal textBottom = guidance->document()->documentLayout()->blockBoundingRect(last).top() + lastLine.y() +
                              lastLine.height();
     QVERIFY2(textBottom <= guidance->viewport()->height(), qPrintable(QString::number(textBottom)));
+    // Every line is drawn whole: the ink of its glyphs lies inside the
+    // viewport and clear of the ink of the lines above and below it.
+    qreal inkBottomAbove = 0;
+    int drawnLines = 0;
+    for (QTextBlock b = guidance->document()->firstBlock(); b.isValid(); b = b.next()) {
+        const qreal blockTop = guidance->document()->documentLayout()->blockBoundingRect(b).top();
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine line = b.layout()->lineAt(i);
+            const QString text = b.text().mid(line.textStart(), line.textLength());
+            if (text.trimmed().isEmpty()) continue;
+            const QRectF ink = QFontMetricsF(guidance->font()).tightBoundingRect(text);
+            const qreal baseline = blockTop + line.y() + line.ascent();
+            const QString where = QStringLiteral("line %1: %2").arg(++drawnLines).arg(text);
+            QVERIFY2(baseline + ink.top() >= inkBottomAbove, qPrintable(where));
+            inkBottomAbove = baseline + ink.bottom();
+            QVERIFY2(inkBottomAbove <= guidance->viewport()->height(), qPrintable(where));
+        }
+    }
+    QCOMPARE(drawnLines, 19);
 
     auto* command = shown->findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(command != nullptr);
@@ -846,17 +881,31 @@ void RetainingWallWindowTest::instructionsHideAndShowAgainAsLeft() {
     InstructionsWindow* shown = window_->Instructions();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     auto* guidance = shown->findChild<QTextEdit*>(QStringLiteral("txtshuom"));
+    const QString designed = guidance->toPlainText();
+    // The engineer selects the last line to copy it; typing changes nothing,
+    // and the input method does not take the box.
     guidance->setFocus();
     QTest::keyClick(guidance, Qt::Key_End, Qt::ControlModifier);
-    TypeText(guidance, QStringLiteral("笔记"));
-    QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::keyClick(guidance, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClicks(guidance, QStringLiteral("note"));
+    QTest::keyClick(guidance, Qt::Key_Delete);
+    QTest::keyClick(guidance, Qt::Key_Backspace);
+    QCOMPARE(guidance->toPlainText(), designed);
+    QVERIFY(!guidance->testAttribute(Qt::WA_InputMethodEnabled));
+    const QString selected = guidance->textCursor().selectedText();
+    QVERIFY(selected.endsWith(QStringLiteral("（δ＝φ）\u2029")));
+    // Return on the focused "知道了" hides the window, as its click does.
+    auto* command = shown->findChild<QPushButton*>(QStringLiteral("Command1"));
+    command->setFocus();
+    QTest::keyClick(command, Qt::Key_Return);
     QVERIFY(!shown->isVisible());
     QCOMPARE(window_->Instructions(), shown);  // hidden, not gone
 
     ChooseMenuItem("gongch", "shuoming");
     QCOMPARE(window_->Instructions(), shown);
     QVERIFY(shown->isVisible());
-    QVERIFY(guidance->toPlainText().endsWith(QStringLiteral("\n笔记")));
+    QCOMPARE(guidance->toPlainText(), designed);
+    QCOMPARE(guidance->textCursor().selectedText(), selected);
 }
 
 void RetainingWallWindowTest::instructionsCloseBoxDiscardsTheWindow() {
@@ -865,7 +914,7 @@ void RetainingWallWindowTest::instructionsCloseBoxDiscardsTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     auto* guidance = shown->findChild<QTextEdit*>(QStringLiteral("txtshuom"));
     guidance->setFocus();
-    TypeText(guidance, QStringLiteral("笔记"));
+    guidance->selectAll();
     // The close box.
     QVERIFY(shown->close());
     QTRY_VERIFY(shown.isNull());
@@ -875,8 +924,10 @@ void RetainingWallWindowTest::instructionsCloseBoxDiscardsTheWindow() {
     ChooseMenuItem("gongch", "shuoming");
     QVERIFY(window_->Instructions() != nullptr);
     QVERIFY(window_->Instructions()->isVisible());
-    QCOMPARE(window_->Instructions()->findChild<QTextEdit*>(QStringLiteral("txtshuom"))->toPlainText(),
+    auto* fresh = window_->Instructions()->findChild<QTextEdit*>(QStringLiteral("txtshuom"));
+    QCOMPARE(fresh->toPlainText(),
              Q(kGuidance[0]) + "\n" + QStringList(std::begin(kGuidance) + 1, std::end(kGuidance)).join("\n") + "\n");
+    QVERIFY(!fresh->textCursor().hasSelection());
 }
 
 void RetainingWallWindowTest::closingForm1TakesTheInstructionsWindow() {
@@ -1299,6 +1350,67 @@ void RetainingWallWindowTest::cancelledPrintPrintsNothing() {
     QCOMPARE(answerer.Count(), 1);
     QCOMPARE(Status(), QString());
     QVERIFY(!QFile::exists(pdf));
+}
+
+void RetainingWallWindowTest::shortcutsRunTheirCommands() {
+    PickLoadClass(3);
+    TypeWorkedExample();
+    // F5 runs the check.
+    QTest::keyClick(window_, Qt::Key_F5);
+    QCOMPARE(Text("txtkc"), QStringLiteral("1.599"));
+    QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
+    // Ctrl+S saves: the first save asks for the file.
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) { TypeFileName(dialog, path); });
+        QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answerer.Count(), 1);
+        answerer.Stop();
+        QCOMPARE(window_->ReportFileName(), path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QByteArray oneReport;
+        for (const QString& line : ReportNow()) oneReport += Gbk(line.toStdString()) + "\r\n";
+        QCOMPARE(saved.readAll(), oneReport);
+    }
+    // Ctrl+P prints: the print dialog opens.
+    QApplication::setActiveWindow(window_);
+    DialogAnswerer<QPrintDialog> printAnswerer([](QPrintDialog* dialog) { dialog->reject(); });
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printAnswerer.Count(), 1);
+}
+
+void RetainingWallWindowTest::ctrlQEndsTheProgram() {
+    bool timedOut = false;
+    QTimer::singleShot(0, window_, [this] { QTest::keyClick(window_, Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(10000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    const int code = QApplication::exec();
+    QVERIFY(!timedOut);
+    QCOMPARE(code, 0);
+    QVERIFY(!window_->isVisible());
+}
+
+void RetainingWallWindowTest::failingConclusionIsRed() {
+    const QColor red(255, 0, 0);
+    auto* conclusion = Find<QLineEdit>("txtjl");
+    const QColor designed = TextColour(conclusion);
+    QVERIFY(designed != red);
+    PickLoadClass(3);
+    TypeWorkedExample();
+    // A base that hardly grips lets the wall slide.
+    TypeInto("txtff", QStringLiteral("0.1"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Text("txtjl"), QStringLiteral("NO"));
+    QCOMPARE(TextColour(conclusion), red);
+    TypeInto("txtff", QStringLiteral("0.4"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
+    QCOMPARE(TextColour(conclusion), designed);
 }
 
 QTEST_MAIN(RetainingWallWindowTest)

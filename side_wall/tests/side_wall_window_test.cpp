@@ -19,6 +19,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design_form.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using namespace walls::gui::testing;
+using walls::gui::ClientArea;
 
 // Every element of the window design.
 const DesignElement kDesign[] = {
@@ -150,6 +152,10 @@ int InkRowRuns(const QImage& image, int margin) {
 class SideWallWindowTest : public QObject, private WindowDriver<SideWallWindow> {
     Q_OBJECT
 
+public:
+    // The windows open on the screens of a desktop.
+    static void initMain() { walls::gui::UseDesktopOffscreenScreens(); }
+
 private slots:
     void init();
     void cleanup();
@@ -174,6 +180,11 @@ private slots:
     void copyFromTheReportBox();
     void civilResultsStayGreyedAfterOption2();
     void stoppedPressGreysTheEarlierResults();
+    void smallerScreenScrollsTheClientArea();
+    void reportBoxTakesTheRoomOfATallerWindow();
+    void enterOnTheButtonPressesIt();
+    void failingVerdictIsRed();
+    void clippedResultShowsItsTextAsTooltip();
 
 private:
     QStringList ReportLines() const { return Find<QPlainTextEdit>("Text33")->toPlainText().split(QLatin1Char('\n')); }
@@ -196,9 +207,15 @@ void SideWallWindowTest::everyElementAsDesigned() {
 }
 
 void SideWallWindowTest::windowAsDesigned() {
-    // No maximise button, a size the engineer cannot change, the status bar
-    // below the client area.
-    CheckFixedSizeWindow(window_, QStringLiteral("Telquist"), QSize(737, 705));
+    // No maximise button; it opens at the design size, the status bar below
+    // the client area, every element in view.
+    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Telquist"));
+    QVERIFY(!window_->windowIcon().isNull());
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(ClientArea(window_)->size(), QSize(737, 705));
+    CheckEveryElementInView(window_);
     if (QTest::currentTestFailed()) return;
 
     // The diagram at its own pixel size, inside the white picture box.
@@ -623,6 +640,73 @@ void SideWallWindowTest::stoppedPressGreysTheEarlierResults() {
     QVERIFY(BlackTextPixels(Find("Text33")) > 20);
     Click("Option1");
     for (const char* name : civil) QVERIFY2(TextColour(Find(name)) != kGreyedText, name);
+}
+
+void SideWallWindowTest::smallerScreenScrollsTheClientArea() {
+    // 1920 x 1080 at 200 % gives a window 960 x 540: the design is taller.
+    const auto scaled = OpenOnScreen<SideWallWindow>(walls::gui::kDoubleScaledDesktopScreen);
+    QCOMPARE(scaled->screen()->name(), walls::gui::kDoubleScaledDesktopScreen);
+    QWidget* const report = FindChild(scaled.get(), "Text33");
+    CheckClientAreaScrolls(scaled.get(), report);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(report->geometry(), QRect(8, 400, 665, 289));
+}
+
+void SideWallWindowTest::reportBoxTakesTheRoomOfATallerWindow() {
+    QWidget* const report = Find("Text33");
+    const QRect designed = report->geometry();
+    std::vector<std::pair<const char*, QRect>> others;
+    for (const DesignElement& e : kDesign) {
+        if (QByteArray(e.name) != "Text33") others.emplace_back(e.name, Find(e.name)->geometry());
+    }
+    // The button right of the report box keeps its place, so the box grows
+    // downward only.
+    window_->resize(window_->size() + QSize(120, 240));
+    QApplication::processEvents();
+    CheckEveryElementInView(window_);
+    QCOMPARE(report->geometry(), QRect(designed.topLeft(), designed.size() + QSize(0, 240)));
+    for (const auto& [name, place] : others) QCOMPARE(Find(name)->geometry(), place);
+}
+
+void SideWallWindowTest::enterOnTheButtonPressesIt() {
+    auto* command = Find<QPushButton>("Command1");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        Find<QPlainTextEdit>("Text33")->clear();
+        command->setFocus();
+        QTest::keyClick(command, key);
+        QCOMPARE(ReportLines().size(), 97);
+        QCOMPARE(Text("Text18"), QStringLiteral("1282.81591666667"));
+    }
+}
+
+void SideWallWindowTest::failingVerdictIsRed() {
+    const QColor red(255, 0, 0);
+    const QColor designed = TextColour(Find("Text29"));
+    QVERIFY(designed != red);
+    // Sparse bars at level -1 fail the crack-width check.
+    TypeInto("Text17", QStringLiteral("250"));
+    Click("Command1");
+    QCOMPARE(Text("Text29"), QString::fromUtf8(side_wall::VerdictFail));
+    QCOMPARE(TextColour(Find("Text29")), red);
+    QCOMPARE(Text("Text30"), QString::fromUtf8(side_wall::VerdictPass));
+    QCOMPARE(TextColour(Find("Text30")), designed);
+    // Back to the design's bars, it passes and reads as designed.
+    TypeInto("Text17", QStringLiteral("120"));
+    Click("Command1");
+    QCOMPARE(Text("Text29"), QString::fromUtf8(side_wall::VerdictPass));
+    QCOMPARE(TextColour(Find("Text29")), designed);
+}
+
+void SideWallWindowTest::clippedResultShowsItsTextAsTooltip() {
+    auto* steel = Find<QLineEdit>("Text18");
+    QCOMPARE(steel->toolTip(), QString());
+    Click("Command1");
+    QCOMPARE(steel->text(), QStringLiteral("1282.81591666667"));
+    QVERIFY(steel->fontMetrics().horizontalAdvance(steel->text()) > steel->contentsRect().width() - 4);
+    QCOMPARE(steel->toolTip(), steel->text());
+    // A result that fits has none.
+    QCOMPARE(Text("Text19"), QStringLiteral("0.43"));
+    QCOMPARE(Find("Text19")->toolTip(), QString());
 }
 
 QTEST_MAIN(SideWallWindowTest)

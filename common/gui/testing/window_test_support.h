@@ -25,6 +25,9 @@
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QStatusBar>
 #include <QString>
@@ -35,7 +38,11 @@
 
 #include <cstdlib>
 
+#include "offscreen_screens.h"
 #include "twips.h"
+#include "window_parts.h"
+
+#include <memory>
 
 namespace walls::gui::testing {
 
@@ -114,13 +121,80 @@ inline void CheckAgainstDesign(const QWidget* widget, const DesignElement& e,
 inline void CheckFixedSizeWindow(const QMainWindow* window, const QString& title, QSize clientSize) {
     QCOMPARE(window->objectName(), QStringLiteral("Form1"));
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(window->centralWidget()->size(), clientSize);
+    QCOMPARE(ClientArea(window)->size(), clientSize);
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(window->statusBar()->isVisible());
     QVERIFY(window->statusBar()->geometry().top() >= window->centralWidget()->geometry().bottom());
+}
+
+// The screen of that name among those the test programs get from
+// UseDesktopOffscreenScreens (a test class calls it in its initMain()).
+inline QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) return screen;
+    }
+    qFatal("no screen named %s; the test class's initMain() gives the desktop screens", qPrintable(name));
+}
+
+// A window opened as the program opens it, on that screen.
+template <typename Window>
+std::unique_ptr<Window> OpenOnScreen(const QString& screenName) {
+    auto window = std::make_unique<Window>();
+    QScreen* const screen = ScreenNamed(screenName);
+    window->setScreen(screen);
+    window->move(screen->availableGeometry().topLeft() + QPoint(40, 40));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qFatal("the window did not show");
+    return window;
+}
+
+// The scroll area that holds the window's client area.
+inline QScrollArea* ClientScrollArea(const QMainWindow* window) {
+    auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
+    if (scroll == nullptr || scroll->widget() != ClientArea(window)) qFatal("the client area is in no scroll area");
+    return scroll;
+}
+
+// The part of the widget that the engineer sees without scrolling: its
+// rectangle within the scroll area's viewport, cut to the viewport.
+inline QRect InView(const QMainWindow* window, const QWidget* widget) {
+    QWidget* const viewport = ClientScrollArea(window)->viewport();
+    return QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()) & viewport->rect();
+}
+
+// The window stands inside its screen's available area and shows every
+// shown element of its client area whole, with no scroll bar, above the
+// status bar.
+inline void CheckEveryElementInView(const QMainWindow* window) {
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    const QScrollArea* scroll = ClientScrollArea(window);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    for (const QWidget* widget : ClientArea(window)->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window)) continue;
+        QVERIFY2(InView(window, widget).size() == widget->size(), qPrintable(widget->objectName()));
+    }
+    QVERIFY(window->statusBar()->isVisible());
+    QVERIFY(window->statusBar()->geometry().top() > scroll->geometry().bottom());
+}
+
+// The window, larger than its screen's available area, stands inside that
+// area; its client area scrolls, so that the engineer reaches `farElement`,
+// which is out of view at first.
+inline void CheckClientAreaScrolls(const QMainWindow* window, QWidget* farElement) {
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QScrollArea* const scroll = ClientScrollArea(window);
+    QVERIFY(scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible());
+    QVERIFY(InView(window, farElement).size() != farElement->size());
+    const QRect place(farElement->mapTo(ClientArea(window), QPoint(0, 0)), farElement->size());
+    scroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+    QApplication::processEvents();
+    QCOMPARE(InView(window, farElement).size(), farElement->size());
+    QVERIFY(window->statusBar()->isVisible());
+    QVERIFY(window->statusBar()->geometry().top() > scroll->geometry().bottom());
 }
 
 // The report box: its lines shown as they are, unwrapped, with both scroll
