@@ -1,15 +1,13 @@
 // Draws Morvane's window offscreen and saves PNGs of it into the directory
-// given on the command line: as it opens (the first client area, then
-// enlarged to the whole layout), and after "强度计算", "裂缝计算" and
+// given on the command line: as it opens (with the whole layout where the
+// screen has room, else scrolled, and scrolled to its end), enlarged, and after "强度计算", "裂缝计算" and
 // "生成计算书" with the design's texts, then after "强度计算" for a 120 mm
 // wall, which stops and greys the earlier results.
 
 #include <QLineEdit>
-#include <QStatusBar>
 
 #include "basement_wall_window.h"
 #include "screenshot_tool.h"
-#include "twips.h"
 
 int main(int argc, char* argv[]) {
     walls::gui::ScreenshotTool tool("morvane_screenshot", argc, argv);
@@ -17,12 +15,14 @@ int main(int argc, char* argv[]) {
 
     BasementWallWindow window;
     window.show();
-    tool.Save(window, QStringLiteral("morvane-start.png"));
+    tool.SaveReachable(window, QStringLiteral("morvane-start"));
 
-    // The whole layout, as the engineer sees it once the window is enlarged.
-    using walls::gui::TwipsToPixels;
-    window.resize(TwipsToPixels(15015), TwipsToPixels(10935) + window.statusBar()->height());
+    // Enlarged by the engineer, the window gives the room to the report box;
+    // then back at the size it opened with.
+    const QSize opened = window.size();
+    window.resize(opened + QSize(240, 120));
     tool.Save(window, QStringLiteral("morvane-enlarged.png"));
+    window.resize(opened);
 
     tool.Click(window, "Command1");
     tool.Save(window, QStringLiteral("morvane-strength.png"));

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
 
     RetainingWallWindow window;
     window.show();
-    tool.Save(window, QStringLiteral("brandock-start.png"));
+    tool.SaveReachable(window, QStringLiteral("brandock-start"));
 
     // The worked example of the stability check.
     const char* const inputs[][2] = {

@@ -1,5 +1,6 @@
 // Draws Telquist's window offscreen and saves PNGs of it into the directory
-// given on the command line: as it opens, after a press with the design's
+// given on the command line: as it opens (and, where the screen is too small
+// for it, scrolled to its end), after a press with the design's
 // texts, after a press with the civil-air-defence part switched on, and after
 // a press with grade 70, which stops and greys the earlier results.
 
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
 
     SideWallWindow window;
     window.show();
-    tool.Save(window, QStringLiteral("telquist-start.png"));
+    tool.SaveReachable(window, QStringLiteral("telquist-start"));
     tool.Click(window, "Command1");
     tool.Save(window, QStringLiteral("telquist-pressed.png"));
     tool.Click(window, "Option1");

@@ -1,6 +1,9 @@
 #include "screenshot_tool.h"
 
 #include <QAbstractButton>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QWidget>
 
@@ -44,6 +47,17 @@ void ScreenshotTool::Save(const QPixmap& picture, const QString& name) {
         return;
     }
     std::printf("%s\n", qPrintable(path));
+}
+
+void ScreenshotTool::SaveReachable(QMainWindow& window, const QString& name) {
+    Save(window, name + QStringLiteral(".png"));
+    auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
+    if (scroll == nullptr) return;
+    QScrollBar* const bars[] = {scroll->horizontalScrollBar(), scroll->verticalScrollBar()};
+    if (!bars[0]->isVisible() && !bars[1]->isVisible()) return;
+    for (QScrollBar* bar : bars) bar->setValue(bar->maximum());
+    Save(window, name + QStringLiteral("-scrolled.png"));
+    for (QScrollBar* bar : bars) bar->setValue(bar->minimum());
 }
 
 void ScreenshotTool::Click(QWidget& root, const char* buttonName) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QMainWindow;
 class QPixmap;
 class QWidget;
 
@@ -25,6 +26,11 @@ public:
     // Saves a picture of the widget, after the pending events have run.
     void Save(QWidget& widget, const QString& name);
     void Save(const QPixmap& picture, const QString& name);
+
+    // Saves the window as NAME.png; where its client area scrolls (a screen
+    // too small for the window), also scrolled to the far end of the client
+    // area as NAME-scrolled.png, then back.
+    void SaveReachable(QMainWindow& window, const QString& name);
 
     // Clicks the button of that objectName under the root; a message on
     // standard error if there is none.

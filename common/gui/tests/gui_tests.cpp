@@ -31,6 +31,7 @@
 #include "status_line.h"
 #include "testing/window_test_support.h"
 #include "widget_form.h"
+#include "window_parts.h"
 
 namespace {
 
@@ -83,6 +84,10 @@ struct SmallWindow {
 class GuiTests : public QObject {
     Q_OBJECT
 
+public:
+    // The windows open on the screens of a desktop.
+    static void initMain() { walls::gui::UseDesktopOffscreenScreens(); }
+
 private slots:
     void lineEditInAFrameReadsAndWritesUtf8();
     void plainTextEditTakesCrLfAsOneLineEnd();
@@ -99,6 +104,8 @@ private slots:
     void aNoticeStandsAfterAPressThatReturns();
     void reportCommandsKeepTheLastPressMessage();
     void leavingAMenuKeepsTheMessage();
+    void fixedWindowOpensWholeWhereTheScreenHasRoom();
+    void fixedWindowLargerThanTheScreenScrolls();
 };
 
 void GuiTests::lineEditInAFrameReadsAndWritesUtf8() {
@@ -506,6 +513,56 @@ void GuiTests::leavingAMenuKeepsTheMessage() {
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(w.window.statusBar()->currentMessage(), QStringLiteral("钢筋间距为0"));
+}
+
+namespace {
+
+using walls::gui::testing::CheckClientAreaScrolls;
+using walls::gui::testing::CheckEveryElementInView;
+using walls::gui::testing::OpenOnScreen;
+
+// A main window whose client area of the given size has a box in its far
+// corner, set up as a window of fixed size.
+struct FixedWindow : QMainWindow {
+    explicit FixedWindow(QSize client) {
+        auto* area = new QWidget;
+        area->setObjectName(QStringLiteral("centralwidget"));
+        farBox = new QLineEdit(area);
+        farBox->setObjectName(QStringLiteral("Text1"));
+        farBox->setGeometry(client.width() - 60, client.height() - 30, 50, 20);
+        setCentralWidget(area);
+        menuBar()->addMenu(QStringLiteral("文件"));
+        walls::gui::FitWindowToClientArea(this, client, walls::gui::WindowSizing::kFixed);
+    }
+    QLineEdit* farBox;
+};
+struct FixedWindowOfDesignSize : FixedWindow {
+    FixedWindowOfDesignSize() : FixedWindow(QSize(579, 272)) {}
+};
+struct FixedWindowLargerThanTheScreen : FixedWindow {
+    FixedWindowLargerThanTheScreen() : FixedWindow(QSize(1500, 900)) {}
+};
+
+}  // namespace
+
+void GuiTests::fixedWindowOpensWholeWhereTheScreenHasRoom() {
+    const auto window = OpenOnScreen<FixedWindowOfDesignSize>(walls::gui::kDesktopScreen);
+    CheckEveryElementInView(window.get());
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(walls::gui::ClientArea(window.get())->size(), QSize(579, 272));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->height(), 272 + window->menuBar()->height() + window->statusBar()->height());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void GuiTests::fixedWindowLargerThanTheScreenScrolls() {
+    // 1500 x 900 on a screen of 960 x 540.
+    const auto window = OpenOnScreen<FixedWindowLargerThanTheScreen>(walls::gui::kDoubleScaledDesktopScreen);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->width() < 1500);
+    CheckClientAreaScrolls(window.get(), window->farBox);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(window->farBox->geometry(), QRect(1440, 870, 50, 20));
 }
 
 QTEST_MAIN(GuiTests)
