@@ -7,19 +7,30 @@
 
 #include <functional>
 
+class QFont;
 class QPrinter;
 class QWidget;
 
 namespace retaining_wall {
 
-// The print font: Chinese characters full width, Latin ones half width,
-// at the design's 9 pt, at which a report line of usual inputs fits
-// across an A4 page.
+// The print font: Chinese characters full width, Latin ones half width, at
+// the design's 9 pt, at which a report line of usual inputs fits across an
+// A4 page. Every character it draws has a glyph of its own, so the text
+// layer of a printed PDF names the characters printed (a font that draws an
+// ideograph and its radical with one glyph has the radical read back).
 QString PrintFontFamily();
 constexpr double kPrintPointSize = 9.0;
+QFont PrintFont();
+
+// A printed line that goes on past the page's edge continues on the next
+// printed line, indented by this many blanks.
+constexpr int kContinuationIndentBlanks = 4;
 
 // Draws `copies` copies of the lines on the printer as one document, one
-// printed line per line of text. The copies follow each other down the page;
+// printed line per line of text, or more for a line wider than the page,
+// which continues, indented, on the next ones and is never cut off. Breaks
+// fall between words or Chinese characters where they can. The copies follow
+// each other down the page;
 // a new page begins only when a page is full, and the document ends once,
 // after the last copy. The printer's own copy count is set to 1 first, so
 // that the printer does not multiply the copies again. A printer that fails

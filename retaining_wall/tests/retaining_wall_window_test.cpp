@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +23,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -39,6 +37,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -241,29 +240,81 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The PDF's text layer names a glyph that the print font shares between an
-// ideograph and a radical (角 and ⻆, 面 and ⾯) by the radical, the lower
-// code point. Read such a radical back as the ideograph with its glyph.
-QString WithIdeographs(const QString& line) {
-    static const QHash<QChar, QChar> ideographOf = [] {
-        QFont font(retaining_wall::PrintFontFamily());
-        font.setPointSizeF(retaining_wall::kPrintPointSize);
-        const QRawFont raw = QRawFont::fromFont(font);
-        QHash<quint32, QChar> byGlyph;
-        for (char16_t c = 0x9FFF; c >= 0x4E00; --c) {
-            const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(c)));
-            if (glyph.size() == 1 && glyph.first() != 0) byGlyph.insert(glyph.first(), QChar(c));
+// One word of a PDF's text layer with its box, in points from the page's top
+// left corner.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+// The words of a PDF as pdftotext -bbox reads them, and the pages' widths.
+QList<PdfWord> PdfWords(const QString& pdf, QList<qreal>* pageWidths) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression item(QStringLiteral(
+            R"re(<page width="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    int page = -1;
+    for (const QRegularExpressionMatch& m : item.globalMatch(html)) {
+        if (!m.captured(1).isEmpty()) {
+            ++page;
+            pageWidths->append(m.captured(1).toDouble());
+            continue;
         }
-        QHash<QChar, QChar> map;
-        for (char16_t r = 0x2E80; r <= 0x2FDF; ++r) {
-            const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(r)));
-            if (glyph.size() == 1 && byGlyph.contains(glyph.first())) map.insert(QChar(r), byGlyph.value(glyph.first()));
+        PdfWord word;
+        word.page = page;
+        word.box = QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()),
+                          QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()));
+        // The text layer escapes the characters XML reserves.
+        word.text = m.captured(6).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append(word);
+    }
+    return words;
+}
+
+// A printed line: its words in order, where it starts and ends.
+struct PdfLine {
+    QString text;  // the words without the blanks between them
+    qreal left = 0, right = 0;
+};
+
+// The words grouped into printed lines: the same page and baseline.
+QList<PdfLine> PdfLines(const QList<PdfWord>& words) {
+    QList<PdfLine> lines;
+    int page = -1;
+    qreal bottom = -1;
+    for (const PdfWord& word : words) {
+        if (lines.isEmpty() || word.page != page || qAbs(word.box.bottom() - bottom) > 1.0) {
+            lines.append(PdfLine{QString(), word.box.left(), word.box.right()});
+            page = word.page;
+            bottom = word.box.bottom();
         }
-        return map;
-    }();
-    QString out = line;
-    for (QChar& c : out) c = ideographOf.value(c, c);
+        lines.last().text += word.text;
+        lines.last().left = qMin(lines.last().left, word.box.left());
+        lines.last().right = qMax(lines.last().right, word.box.right());
+    }
+    return lines;
+}
+
+QString WithoutBlanks(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (!c.isSpace()) out += c;
+    }
     return out;
+}
+
+// No character of the Kangxi radicals or the radicals supplement: the text
+// layer names the ideographs printed.
+bool HoldsNoRadical(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) return false;
+    }
+    return true;
 }
 
 // The lines of each page, every run of blanks written as one blank and
@@ -275,7 +326,7 @@ QList<QStringList> PdfPages(const QString& text) {
     for (const QString& page : pageTexts) {
         QStringList lines;
         for (const QString& line : page.split(QLatin1Char('\n'))) {
-            if (!line.trimmed().isEmpty()) lines.append(WithIdeographs(line).simplified());
+            if (!line.trimmed().isEmpty()) lines.append(line.simplified());
         }
         pages.append(lines);
     }
@@ -286,6 +337,17 @@ QStringList Simplified(const QStringList& lines) {
     QStringList out;
     for (const QString& line : lines) out.append(line.simplified());
     return out;
+}
+
+// A printer that writes the PDF file, on a portrait page of the size with
+// the same margin all round, in mm.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& pdf, QPageSize::PageSizeId size, qreal margin) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
+                                       QPageLayout::Millimeter));
+    return printer;
 }
 
 // Prints the copies; nothing when they were printed, else the reason the
@@ -346,6 +408,7 @@ private slots:
 
     void printsCopiesInOneDocument();
     void printStartsANewPageOnlyWhenAPageIsFull();
+    void printWrapsALineWiderThanThePage();
     void printFailureGivesAReason();
     void printThroughTheDialog();
     void cancelledPrintPrintsNothing();
@@ -1251,7 +1314,10 @@ void RetainingWallWindowTest::printsCopiesInOneDocument() {
     QCOMPARE(pages[0], expected);
     QCOMPARE(text.count(QStringLiteral("Brandock")), 3);
     // The title line is indented further than the report lines.
-    const QStringList raw = WithIdeographs(text).split(QLatin1Char('\n'));
+    // The text layer holds the characters printed, the ideographs included.
+    QVERIFY(HoldsNoRadical(text));
+    QVERIFY(text.contains(QStringLiteral("墙面高度（m）H＝")));
+    const QStringList raw = text.split(QLatin1Char('\n'));
     const qsizetype title = raw.indexOf(QRegularExpression(QStringLiteral("^\\s*Brandock\\s*$")));
     const qsizetype second = raw.indexOf(QRegularExpression(QStringLiteral("^\\s*墙面高度.*")));
     QVERIFY(title >= 0 && second == title + 1);
@@ -1262,11 +1328,8 @@ void RetainingWallWindowTest::printStartsANewPageOnlyWhenAPageIsFull() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("many.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                      QPageLayout::Millimeter));
+    const std::unique_ptr<QPrinter> pdfPrinter = PdfPrinter(pdf, QPageSize::A4, 20);
+    QPrinter& printer = *pdfPrinter;
     const QStringList lines = PrintedLinesNow();  // before any run: labels and blanks
     const int copies = 15;
     QCOMPARE(PrintFailure(printer, lines, copies), QString());
@@ -1284,6 +1347,52 @@ void RetainingWallWindowTest::printStartsANewPageOnlyWhenAPageIsFull() {
     QVERIFY(perPage % lines.size() != 0);
     for (qsizetype i = 0; i + 1 < pages.size(); ++i) QCOMPARE(pages[i].size(), perPage);
     QVERIFY(pages.last().size() <= perPage);
+}
+
+void RetainingWallWindowTest::printWrapsALineWiderThanThePage() {
+    // The worked example with a roadbed width of 15 digits, on a page of
+    // A6, which takes about half a report line.
+    PickLoadClass(3);
+    TypeWorkedExample();
+    TypeInto("txtbb", QStringLiteral("123456789012.345"));
+    ChooseMenuItem("gongch", "yunxing");
+    QCOMPARE(Status(), QString());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("narrow.pdf"));
+    const std::unique_ptr<QPrinter> pdfPrinter = PdfPrinter(pdf, QPageSize::A6, 10);
+    QPrinter& printer = *pdfPrinter;
+    const QStringList lines = PrintedLinesNow();
+    QVERIFY(lines[3].contains(QStringLiteral("BB＝ 123456789012.345 ")));
+    QCOMPARE(PrintFailure(printer, lines, 1), QString());
+
+    QList<qreal> pageWidths;
+    const QList<PdfLine> printed = PdfLines(PdfWords(pdf, &pageWidths));
+    QVERIFY(!printed.isEmpty());
+    QVERIFY2(printed.size() > lines.size(), "no line continues on the next one");
+    // Every printed line ends inside the printable area.
+    const qreal right = printer.pageLayout().paintRect(QPageLayout::Point).right();
+    for (const PdfLine& line : printed) QVERIFY2(line.right <= right + 0.5, qPrintable(line.text));
+
+    // The printed lines hold every character of the report's lines in their
+    // order; a line that goes on continues on the next printed lines, each
+    // further right than the line's start.
+    qsizetype k = 0;
+    int continued = 0;
+    for (const QString& line : lines) {
+        const QString want = WithoutBlanks(line);
+        QVERIFY2(k < printed.size(), qPrintable(QStringLiteral("missing: ") + line));
+        const qreal start = printed[k].left;
+        QString got = printed[k++].text;
+        while (got.size() < want.size() && k < printed.size()) {
+            QVERIFY2(printed[k].left > start + 1, qPrintable(printed[k].text));
+            got += printed[k++].text;
+            ++continued;
+        }
+        QCOMPARE(got, want);
+    }
+    QCOMPARE(k, printed.size());
+    QVERIFY(continued > 0);
 }
 
 void RetainingWallWindowTest::printFailureGivesAReason() {
