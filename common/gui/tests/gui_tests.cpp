@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -30,6 +31,7 @@
 #include "calculation_stopped.h"
 #include "status_line.h"
 #include "testing/window_test_support.h"
+#include "qt_translation.h"
 #include "widget_form.h"
 #include "window_parts.h"
 
@@ -106,6 +108,7 @@ private slots:
     void leavingAMenuKeepsTheMessage();
     void fixedWindowOpensWholeWhereTheScreenHasRoom();
     void fixedWindowLargerThanTheScreenScrolls();
+    void qtTextsInChineseWhereTheTranslationIsInstalled();
 };
 
 void GuiTests::lineEditInAFrameReadsAndWritesUtf8() {
@@ -563,6 +566,20 @@ void GuiTests::fixedWindowLargerThanTheScreenScrolls() {
     CheckClientAreaScrolls(window.get(), window->farBox);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(window->farBox->geometry(), QRect(1440, 870, 50, 20));
+}
+
+void GuiTests::qtTextsInChineseWhereTheTranslationIsInstalled() {
+    // Without the translation in the folder: nothing is installed and Qt's
+    // texts stay English.
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QVERIFY(!walls::gui::InstallQtTranslation(empty.path()));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    // The setup installs Qt's translations: the dialogs' buttons and the
+    // boxes' context menus read in Chinese.
+    QVERIFY(walls::gui::InstallQtTranslation());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("复制(&C)"));
 }
 
 QTEST_MAIN(GuiTests)
