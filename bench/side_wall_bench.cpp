@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "number_floor.h"
 #include "side_wall_check.h"
 #include "tests/design_form.h"
 
@@ -37,6 +38,17 @@ void BM_SideWallPress(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SideWallPress)->Arg(0)->Arg(1);
+
+// The floor of the whole press: as many numbers as it writes, formatted by
+// snprintf. A press on the design texts forms 124 number texts (91 with fixed
+// decimals, 32 general double and 1 general single-precision texts); with the
+// civil-air-defence check 147 (104, 42 and 1). Counted as calls of the number
+// texts, in the boxes and the report together.
+void BM_SideWallPressFloor(benchmark::State& state) {
+    const bool civilDefence = state.range(0) != 0;
+    for (auto _ : state) walls::bench::FormatNumbersWithSnprintf(civilDefence ? 146 : 123, 1);
+}
+BENCHMARK(BM_SideWallPressFloor)->Arg(0)->Arg(1);
 
 // The map lookups alone: the reads and writes a press makes, with the texts
 // it writes, to tell the form's share of a press.
