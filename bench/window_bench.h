@@ -1,0 +1,33 @@
+#pragma once
+// main() of a benchmark of the real windows: a QApplication on the offscreen
+// platform, then the benchmarks. Each window's benchmarks have a binary of
+// their own: the windows' generated design classes share one name.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLatin1String>
+#include <QLineEdit>
+
+namespace walls::bench {
+
+inline void Click(QWidget& window, const char* button) {
+    window.findChild<QAbstractButton*>(QLatin1String(button))->click();
+}
+
+inline QLineEdit* Box(QWidget& window, const char* name) {
+    return window.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+inline int RunWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace walls::bench
