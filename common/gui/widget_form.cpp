@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "report_box.h"
+
 namespace walls::gui {
 
 namespace {
@@ -53,7 +55,7 @@ void WidgetForm::SetText(std::string_view name, std::string_view text) {
         // engineer reads a number (1282.8... rather than ...1666667).
         edit->setCursorPosition(0);
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        box->setPlainText(ToQString(text));
+        SetReportBoxText(box, ToQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(ToQString(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->isEditable()) {
