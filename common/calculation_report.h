@@ -2,6 +2,7 @@
 // A calculation report: N numbered line slots, 1 to N, each a text or empty.
 // The joined text is every slot's text followed by CR LF, the last included.
 
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -34,5 +35,13 @@ std::string_view Blanks(int n);
 
 // One report line: its pieces joined with nothing between them.
 std::string ReportLine(std::initializer_list<std::string_view> pieces);
+
+// The same, with the pieces as arguments: literals, strings, runs of Blanks
+// and the characters of private_use_glyphs.h, in the order the line prints them:
+//     ReportLine(Blanks(9), "qA=", F2(qA), "kN/m", glyph::Superscript2)
+template <std::convertible_to<std::string_view>... Pieces>
+std::string ReportLine(const Pieces&... pieces) {
+    return ReportLine({std::string_view(pieces)...});
+}
 
 }  // namespace walls
