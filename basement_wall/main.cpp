@@ -4,9 +4,11 @@
 
 #include "basement_wall_window.h"
 #include "qt_translation.h"
+#include "window_parts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    walls::gui::PaintOnOneHelperThread();
     walls::gui::InstallQtTranslation();
     BasementWallWindow window;
     window.show();

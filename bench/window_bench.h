@@ -1,6 +1,6 @@
 #pragma once
 // main() of a benchmark of the real windows: a QApplication on the offscreen
-// platform, then the benchmarks. Each window's benchmarks have a binary of
+// platform, set up as the programs set theirs up, then the benchmarks. Each window's benchmarks have a binary of
 // their own: the windows' generated design classes share one name.
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLatin1String>
 #include <QLineEdit>
+
+#include "window_parts.h"
 
 namespace walls::bench {
 
@@ -23,6 +25,8 @@ inline QLineEdit* Box(QWidget& window, const char* name) {
 inline int RunWindowBenchmarks(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the programs start.
+    walls::gui::PaintOnOneHelperThread();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -5,9 +5,11 @@
 
 #include "qt_translation.h"
 #include "retaining_wall_window.h"
+#include "window_parts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    walls::gui::PaintOnOneHelperThread();
     walls::gui::InstallQtTranslation();
     RetainingWallWindow window;
     window.show();

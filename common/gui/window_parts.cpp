@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <algorithm>
@@ -309,5 +310,7 @@ void ShowClippedTextAsToolTip(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textChanged, box, follow);
     follow(box->text());
 }
+
+void PaintOnOneHelperThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 }  // namespace walls::gui

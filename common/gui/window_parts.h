@@ -74,4 +74,11 @@ void ShowFailingVerdictInRed(QLineEdit* box, const QString& failingText);
 // otherwise the box has the tooltip it had when this was called.
 void ShowClippedTextAsToolTip(QLineEdit* box);
 
+// Qt's raster painting hands long runs of spans (a scroll bar's lines, say) to
+// the global thread pool, starting a thread for each part. For the small
+// areas these windows paint, starting and waking the threads costs more than
+// it saves, and the first paint waits for them; the pool is kept to the one
+// thread it always keeps. Call once the application exists.
+void PaintOnOneHelperThread();
+
 }  // namespace walls::gui
