@@ -1,10 +1,10 @@
-#include "basement_wall_check.h"
+#include "basement_wall/basement_wall_check.h"
 
 #include <string>
 
-#include "calculation_stopped.h"
-#include "number_text.h"
-#include "strip_width.h"
+#include "common/calculation_stopped.h"
+#include "common/number_text.h"
+#include "common/strip_width.h"
 
 namespace basement_wall {
 

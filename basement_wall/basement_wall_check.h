@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "form.h"
+#include "common/form.h"
 
 namespace basement_wall {
 

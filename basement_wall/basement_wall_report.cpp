@@ -1,12 +1,12 @@
-#include "basement_wall_report.h"
+#include "basement_wall/basement_wall_report.h"
 
 #include <string>
 
-#include "calculation_report.h"
-#include "calculation_stopped.h"
-#include "number_text.h"
-#include "private_use_glyphs.h"
-#include "strip_width.h"
+#include "common/calculation_report.h"
+#include "common/calculation_stopped.h"
+#include "common/number_text.h"
+#include "common/private_use_glyphs.h"
+#include "common/strip_width.h"
 
 namespace basement_wall {
 

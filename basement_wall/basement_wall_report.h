@@ -3,8 +3,8 @@
 // It is assembled from the texts that the boxes hold at the press: most values
 // are copied as they stand, seven are recomputed from box texts.
 
-#include "calculation_report.h"
-#include "form.h"
+#include "common/calculation_report.h"
+#include "common/form.h"
 
 namespace basement_wall {
 

@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
-#include "basement_wall_window.h"
-#include "screenshot_tool.h"
+#include "basement_wall/basement_wall_window.h"
+#include "common/gui/screenshot_tool.h"
 
 int main(int argc, char* argv[]) {
     walls::gui::ScreenshotTool tool("morvane_screenshot", argc, argv);

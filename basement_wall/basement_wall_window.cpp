@@ -1,4 +1,4 @@
-#include "basement_wall_window.h"
+#include "basement_wall/basement_wall_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,15 +14,15 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "basement_wall_check.h"
-#include "basement_wall_report.h"
-#include "report_box_copy.h"
-#include "report_font.h"
-#include "status_line.h"
-#include "twips.h"
+#include "basement_wall/basement_wall_check.h"
+#include "basement_wall/basement_wall_report.h"
+#include "basement_wall/word_hand_over.h"
+#include "common/gui/report_box_copy.h"
+#include "common/gui/report_font.h"
+#include "common/gui/status_line.h"
+#include "common/gui/twips.h"
+#include "common/gui/window_parts.h"
 #include "ui_basement_wall_window.h"
-#include "window_parts.h"
-#include "word_hand_over.h"
 
 // The window's resources live in a static library; nothing names their
 // registration function, so the linker would drop it. Q_INIT_RESOURCE must be

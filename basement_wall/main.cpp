@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "basement_wall_window.h"
-#include "qt_translation.h"
-#include "window_parts.h"
+#include "basement_wall/basement_wall_window.h"
+#include "common/gui/qt_translation.h"
+#include "common/gui/window_parts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

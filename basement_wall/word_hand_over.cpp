@@ -1,4 +1,4 @@
-#include "word_hand_over.h"
+#include "basement_wall/word_hand_over.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,9 +14,9 @@
 #include <cstddef>
 #include <string>
 
-#include "calculation_stopped.h"
-#include "real_characters.h"
-#include "report_font.h"
+#include "common/calculation_stopped.h"
+#include "common/gui/report_font.h"
+#include "common/real_characters.h"
 
 namespace basement_wall {
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "form.h"
+#include "common/form.h"
 
 namespace basement_wall {
 

@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "basement_wall_check.h"
-#include "basement_wall_report.h"
-#include "number_floor.h"
-#include "tests/design_form.h"
+#include "basement_wall/basement_wall_check.h"
+#include "basement_wall/basement_wall_report.h"
+#include "basement_wall/tests/design_form.h"
+#include "bench/number_floor.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include "basement_wall_window.h"
-#include "twips.h"
-#include "window_bench.h"
+#include "basement_wall/basement_wall_window.h"
+#include "bench/window_bench.h"
+#include "common/gui/twips.h"
 
 namespace {
 

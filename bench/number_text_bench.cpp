@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "number_text.h"
+#include "common/number_text.h"
 
 namespace {
 

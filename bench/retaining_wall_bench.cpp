@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "number_floor.h"
-#include "retaining_wall_check.h"
-#include "retaining_wall_report.h"
-#include "tests/design_form.h"
+#include "bench/number_floor.h"
+#include "retaining_wall/retaining_wall_check.h"
+#include "retaining_wall/retaining_wall_report.h"
+#include "retaining_wall/tests/design_form.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "number_floor.h"
-#include "side_wall_check.h"
-#include "tests/design_form.h"
+#include "bench/number_floor.h"
+#include "side_wall/side_wall_check.h"
+#include "side_wall/tests/design_form.h"
 
 namespace {
 

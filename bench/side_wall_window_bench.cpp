@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-#include "side_wall_window.h"
-#include "window_bench.h"
+#include "bench/window_bench.h"
+#include "side_wall/side_wall_window.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QLatin1String>
 #include <QLineEdit>
 
-#include "window_parts.h"
+#include "common/gui/window_parts.h"
 
 namespace walls::bench {
 

@@ -55,7 +55,6 @@ function(walls_calculator program)
   get_filename_component(dir "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
 
   add_library(${dir}_calc STATIC ${ARG_CALCULATION})
-  target_include_directories(${dir}_calc PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${dir}_calc PUBLIC walls_common)
   walls_gtest(${dir}_tests ${ARG_CALCULATION_TESTS} LIBS ${dir}_calc)
 
@@ -65,7 +64,6 @@ function(walls_calculator program)
 
   add_library(${dir}_window STATIC ${ARG_WINDOW})
   set_target_properties(${dir}_window PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
-  target_include_directories(${dir}_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${dir}_window PUBLIC ${dir}_calc walls_gui Qt6::Widgets Qt6::Svg ${ARG_WINDOW_LIBS})
   if(ARG_DIAGRAM)
     walls_diagram(${dir}_window /${dir} ${ARG_DIAGRAM})

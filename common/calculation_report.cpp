@@ -1,4 +1,4 @@
-#include "calculation_report.h"
+#include "common/calculation_report.h"
 
 #include <stdexcept>
 #include <string>

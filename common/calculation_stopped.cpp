@@ -1,12 +1,12 @@
-#include "calculation_stopped.h"
+#include "common/calculation_stopped.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
-#include "form.h"
-#include "number_text.h"
+#include "common/form.h"
+#include "common/number_text.h"
 
 namespace walls {
 

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "common/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "calculation_stopped.h"
+#include "common/calculation_stopped.h"
 
 namespace walls {
 

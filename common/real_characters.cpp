@@ -1,4 +1,4 @@
-#include "real_characters.h"
+#include "common/real_characters.h"
 
 namespace walls::glyph {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "private_use_glyphs.h"
+#include "common/private_use_glyphs.h"
 
 namespace walls::glyph {
 

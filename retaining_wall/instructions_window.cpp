@@ -1,4 +1,4 @@
-#include "instructions_window.h"
+#include "retaining_wall/instructions_window.h"
 
 #include <QPushButton>
 #include <QTextBlockFormat>
@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "common/gui/window_parts.h"
 #include "ui_instructions_window.h"
-#include "window_parts.h"
 
 namespace {
 

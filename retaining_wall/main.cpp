@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "qt_translation.h"
-#include "retaining_wall_window.h"
-#include "window_parts.h"
+#include "common/gui/qt_translation.h"
+#include "common/gui/window_parts.h"
+#include "retaining_wall/retaining_wall_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

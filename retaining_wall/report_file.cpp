@@ -1,4 +1,4 @@
-#include "report_file.h"
+#include "retaining_wall/report_file.h"
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculation_stopped.h"
+#include "common/calculation_stopped.h"
 
 namespace retaining_wall {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calculation_report.h"
+#include "common/calculation_report.h"
 
 namespace retaining_wall {
 

@@ -1,4 +1,4 @@
-#include "report_printer.h"
+#include "retaining_wall/report_printer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "calculation_stopped.h"
+#include "common/calculation_stopped.h"
 
 namespace retaining_wall {
 

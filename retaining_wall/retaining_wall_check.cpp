@@ -1,4 +1,4 @@
-#include "retaining_wall_check.h"
+#include "retaining_wall/retaining_wall_check.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +9,8 @@
 #include <string>
 #include <system_error>
 
-#include "calculation_stopped.h"
-#include "number_text.h"
+#include "common/calculation_stopped.h"
+#include "common/number_text.h"
 
 namespace retaining_wall {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "form.h"
+#include "common/form.h"
 
 namespace retaining_wall {
 

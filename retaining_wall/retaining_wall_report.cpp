@@ -1,11 +1,11 @@
-#include "retaining_wall_report.h"
+#include "retaining_wall/retaining_wall_report.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "calculation_report.h"
-#include "number_text.h"
+#include "common/calculation_report.h"
+#include "common/number_text.h"
 
 namespace retaining_wall {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation_report.h"
-#include "retaining_wall_check.h"
+#include "common/calculation_report.h"
+#include "retaining_wall/retaining_wall_check.h"
 
 namespace retaining_wall {
 

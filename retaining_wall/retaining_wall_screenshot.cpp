@@ -15,9 +15,9 @@
 #include <QPainter>
 #include <QString>
 
-#include "instructions_window.h"
-#include "retaining_wall_window.h"
-#include "screenshot_tool.h"
+#include "common/gui/screenshot_tool.h"
+#include "retaining_wall/instructions_window.h"
+#include "retaining_wall/retaining_wall_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "retaining_wall_window.h"
+#include "retaining_wall/retaining_wall_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,16 +14,16 @@
 
 #include <string>
 
-#include "calculation_stopped.h"
-#include "instructions_window.h"
-#include "report_font.h"
-#include "report_file.h"
-#include "report_printer.h"
-#include "retaining_wall_report.h"
-#include "status_line.h"
-#include "twips.h"
+#include "common/calculation_stopped.h"
+#include "common/gui/report_font.h"
+#include "common/gui/status_line.h"
+#include "common/gui/twips.h"
+#include "common/gui/window_parts.h"
+#include "retaining_wall/instructions_window.h"
+#include "retaining_wall/report_file.h"
+#include "retaining_wall/report_printer.h"
+#include "retaining_wall/retaining_wall_report.h"
 #include "ui_retaining_wall_window.h"
-#include "window_parts.h"
 
 // The window's resources live in a static library; nothing names their
 // registration function, so the linker would drop it. Q_INIT_RESOURCE must be

@@ -12,9 +12,9 @@
 #include <memory>
 #include <optional>
 
-#include "calculation_report.h"
-#include "instructions_window.h"
-#include "retaining_wall_check.h"
+#include "common/calculation_report.h"
+#include "retaining_wall/instructions_window.h"
+#include "retaining_wall/retaining_wall_check.h"
 
 namespace Ui {
 class Form1;

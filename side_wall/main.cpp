@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "qt_translation.h"
-#include "report_font.h"
-#include "side_wall_window.h"
-#include "window_parts.h"
+#include "common/gui/qt_translation.h"
+#include "common/gui/report_font.h"
+#include "common/gui/window_parts.h"
+#include "side_wall/side_wall_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

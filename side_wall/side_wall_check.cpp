@@ -1,13 +1,13 @@
-#include "side_wall_check.h"
+#include "side_wall/side_wall_check.h"
 
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "calculation_stopped.h"
-#include "number_text.h"
-#include "side_wall_report.h"
-#include "strip_width.h"
+#include "common/calculation_stopped.h"
+#include "common/number_text.h"
+#include "common/strip_width.h"
+#include "side_wall/side_wall_report.h"
 
 namespace side_wall {
 

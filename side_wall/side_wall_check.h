@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "form.h"
+#include "common/form.h"
 
 namespace side_wall {
 

@@ -1,12 +1,12 @@
-#include "side_wall_report.h"
+#include "side_wall/side_wall_report.h"
 
 #include <string>
 #include <string_view>
 
-#include "calculation_report.h"
-#include "number_text.h"
-#include "private_use_glyphs.h"
-#include "strip_width.h"
+#include "common/calculation_report.h"
+#include "common/number_text.h"
+#include "common/private_use_glyphs.h"
+#include "common/strip_width.h"
 
 namespace side_wall {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The 96-line calculation report of one side-wall press.
 
-#include "calculation_report.h"
-#include "side_wall_check.h"
+#include "common/calculation_report.h"
+#include "side_wall/side_wall_check.h"
 
 namespace side_wall {
 

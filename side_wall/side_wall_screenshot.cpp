@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
-#include "screenshot_tool.h"
-#include "side_wall_window.h"
+#include "common/gui/screenshot_tool.h"
+#include "side_wall/side_wall_window.h"
 
 int main(int argc, char* argv[]) {
     walls::gui::ScreenshotTool tool("telquist_screenshot", argc, argv);

@@ -1,4 +1,4 @@
-#include "side_wall_window.h"
+#include "side_wall/side_wall_window.h"
 
 #include <QFont>
 #include <QIcon>
@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "report_box_copy.h"
-#include "report_font.h"
-#include "side_wall_check.h"
-#include "status_line.h"
-#include "twips.h"
+#include "common/gui/report_box_copy.h"
+#include "common/gui/report_font.h"
+#include "common/gui/status_line.h"
+#include "common/gui/twips.h"
+#include "common/gui/window_parts.h"
+#include "side_wall/side_wall_check.h"
 #include "ui_side_wall_window.h"
-#include "window_parts.h"
 
 // The window's resources live in a static library; nothing names their
 // registration function, so the linker would drop it. Q_INIT_RESOURCE must be

@@ -1,4 +1,4 @@
-#include "wrapping_push_button.h"
+#include "side_wall/wrapping_push_button.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "basement_wall_check.h"
-#include "basement_wall_report.h"
-#include "calculation_stopped.h"
-#include "design_form.h"
-#include "number_text.h"
-#include "testing/garbage_texts.h"
+#include "basement_wall/basement_wall_check.h"
+#include "basement_wall/basement_wall_report.h"
+#include "basement_wall/tests/design_form.h"
+#include "common/calculation_stopped.h"
+#include "common/number_text.h"
+#include "common/testing/garbage_texts.h"
 
 namespace basement_wall {
 namespace {

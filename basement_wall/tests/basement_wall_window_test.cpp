@@ -32,15 +32,15 @@
 #include <utility>
 #include <vector>
 
-#include "basement_wall_check.h"
-#include "basement_wall_report.h"
-#include "basement_wall_window.h"
-#include "design_form.h"
-#include "real_characters.h"
-#include "fake_writer.h"
-#include "report_font.h"
-#include "testing/window_test_support.h"
-#include "twips.h"
+#include "basement_wall/basement_wall_check.h"
+#include "basement_wall/basement_wall_report.h"
+#include "basement_wall/basement_wall_window.h"
+#include "basement_wall/tests/design_form.h"
+#include "basement_wall/tests/fake_writer.h"
+#include "common/gui/report_font.h"
+#include "common/gui/testing/window_test_support.h"
+#include "common/gui/twips.h"
+#include "common/real_characters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The basement-wall window as it opens: every element text that the three
 // commands read or write, with the texts of the window's design.
 
-#include "form.h"
+#include "common/form.h"
 
 namespace basement_wall {
 

@@ -13,15 +13,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "basement_wall_check.h"
-#include "basement_wall_report.h"
-#include "calculation_stopped.h"
-#include "design_form.h"
-#include "fake_writer.h"
-#include "form.h"
-#include "real_characters.h"
-#include "report_font.h"
-#include "word_hand_over.h"
+#include "basement_wall/basement_wall_check.h"
+#include "basement_wall/basement_wall_report.h"
+#include "basement_wall/tests/design_form.h"
+#include "basement_wall/tests/fake_writer.h"
+#include "basement_wall/word_hand_over.h"
+#include "common/calculation_stopped.h"
+#include "common/form.h"
+#include "common/gui/report_font.h"
+#include "common/real_characters.h"
 
 using basement_wall::ExportReportToWord;
 using basement_wall::testing::DocumentRun;

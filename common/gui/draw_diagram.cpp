@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "window_parts.h"
+#include "common/gui/window_parts.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {

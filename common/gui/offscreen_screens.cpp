@@ -1,4 +1,4 @@
-#include "offscreen_screens.h"
+#include "common/gui/offscreen_screens.h"
 
 #include <QByteArray>
 #include <QJsonArray>

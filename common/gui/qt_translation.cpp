@@ -1,4 +1,4 @@
-#include "qt_translation.h"
+#include "common/gui/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

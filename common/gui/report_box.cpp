@@ -1,4 +1,4 @@
-#include "report_box.h"
+#include "common/gui/report_box.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

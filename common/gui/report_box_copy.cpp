@@ -1,4 +1,4 @@
-#include "report_box_copy.h"
+#include "common/gui/report_box_copy.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
-#include "real_characters.h"
+#include "common/real_characters.h"
 
 namespace walls::gui {
 

@@ -1,4 +1,4 @@
-#include "report_font.h"
+#include "common/gui/report_font.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "screenshot_tool.h"
+#include "common/gui/screenshot_tool.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "offscreen_screens.h"
-#include "report_font.h"
+#include "common/gui/offscreen_screens.h"
+#include "common/gui/report_font.h"
 
 namespace walls::gui {
 

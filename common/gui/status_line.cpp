@@ -1,4 +1,4 @@
-#include "status_line.h"
+#include "common/gui/status_line.h"
 
 #include <QEvent>
 #include <QMainWindow>
@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "calculation_stopped.h"
-#include "widget_form.h"
+#include "common/calculation_stopped.h"
+#include "common/gui/widget_form.h"
 
 namespace walls::gui {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form.h"
+#include "common/form.h"
 
 class QMainWindow;
 class QWidget;

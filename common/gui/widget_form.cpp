@@ -1,4 +1,4 @@
-#include "widget_form.h"
+#include "common/gui/widget_form.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "report_box.h"
+#include "common/gui/report_box.h"
 
 namespace walls::gui {
 

@@ -4,7 +4,7 @@
 // check boxes (selection). An unknown name, or a name of another kind of
 // widget, throws std::logic_error.
 
-#include "form.h"
+#include "common/form.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "window_parts.h"
+#include "common/gui/window_parts.h"
 
 #include <QApplication>
 #include <QEvent>

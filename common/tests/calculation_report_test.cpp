@@ -1,4 +1,4 @@
-#include "calculation_report.h"
+#include "common/calculation_report.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "private_use_glyphs.h"
+#include "common/private_use_glyphs.h"
 
 namespace walls {
 namespace {

@@ -1,4 +1,4 @@
-#include "calculation_stopped.h"
+#include "common/calculation_stopped.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "form.h"
+#include "common/form.h"
 
 namespace walls {
 namespace {

@@ -1,4 +1,4 @@
-#include "form.h"
+#include "common/form.h"
 
 #include <gtest/gtest.h>
 

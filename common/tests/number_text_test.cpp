@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "common/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calculation_stopped.h"
+#include "common/calculation_stopped.h"
 
 namespace walls {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "private_use_glyphs.h"
-#include "real_characters.h"
+#include "common/private_use_glyphs.h"
+#include "common/real_characters.h"
 
 namespace walls::glyph {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "form.h"
+#include "common/form.h"
 
 namespace retaining_wall {
 

@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
-#include "calculation_stopped.h"
-#include "design_form.h"
-#include "number_text.h"
-#include "retaining_wall_check.h"
-#include "retaining_wall_report.h"
-#include "testing/garbage_texts.h"
+#include "common/calculation_stopped.h"
+#include "common/number_text.h"
+#include "common/testing/garbage_texts.h"
+#include "retaining_wall/retaining_wall_check.h"
+#include "retaining_wall/retaining_wall_report.h"
+#include "retaining_wall/tests/design_form.h"
 
 namespace retaining_wall {
 namespace {

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "design_form.h"
-#include "retaining_wall_report.h"
-#include "retaining_wall_window.h"
-#include "testing/window_test_support.h"
+#include "common/gui/testing/window_test_support.h"
+#include "retaining_wall/retaining_wall_report.h"
+#include "retaining_wall/retaining_wall_window.h"
+#include "retaining_wall/tests/design_form.h"
 
 extern char** environ;
 

@@ -27,12 +27,12 @@
 #include <utility>
 #include <vector>
 
-#include "calculation_report.h"
-#include "calculation_stopped.h"
-#include "design_form.h"
-#include "retaining_wall_check.h"
-#include "report_file.h"
-#include "retaining_wall_report.h"
+#include "common/calculation_report.h"
+#include "common/calculation_stopped.h"
+#include "retaining_wall/report_file.h"
+#include "retaining_wall/retaining_wall_check.h"
+#include "retaining_wall/retaining_wall_report.h"
+#include "retaining_wall/tests/design_form.h"
 
 namespace retaining_wall {
 namespace {

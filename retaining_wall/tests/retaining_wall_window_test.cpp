@@ -42,13 +42,13 @@
 #include <string>
 #include <vector>
 
-#include "calculation_stopped.h"
-#include "instructions_window.h"
-#include "report_printer.h"
-#include "retaining_wall_check.h"
-#include "retaining_wall_report.h"
-#include "retaining_wall_window.h"
-#include "testing/window_test_support.h"
+#include "common/calculation_stopped.h"
+#include "common/gui/testing/window_test_support.h"
+#include "retaining_wall/instructions_window.h"
+#include "retaining_wall/report_printer.h"
+#include "retaining_wall/retaining_wall_check.h"
+#include "retaining_wall/retaining_wall_report.h"
+#include "retaining_wall/retaining_wall_window.h"
 
 namespace {
 

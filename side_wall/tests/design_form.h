@@ -3,7 +3,7 @@
 // writes, with the texts of the window's design, and the option buttons as
 // they start (Option2, the ordinary basement, selected).
 
-#include "form.h"
+#include "common/form.h"
 
 namespace side_wall {
 

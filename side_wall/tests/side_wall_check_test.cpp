@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "calculation_stopped.h"
-#include "design_form.h"
-#include "number_text.h"
-#include "side_wall_check.h"
-#include "testing/garbage_texts.h"
+#include "common/calculation_stopped.h"
+#include "common/number_text.h"
+#include "common/testing/garbage_texts.h"
+#include "side_wall/side_wall_check.h"
+#include "side_wall/tests/design_form.h"
 
 namespace side_wall {
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation_report.h"
-#include "design_form.h"
-#include "side_wall_check.h"
-#include "side_wall_report.h"
+#include "common/calculation_report.h"
+#include "side_wall/side_wall_check.h"
+#include "side_wall/side_wall_report.h"
+#include "side_wall/tests/design_form.h"
 
 namespace side_wall {
 namespace {

@@ -22,13 +22,13 @@
 #include <utility>
 #include <vector>
 
-#include "design_form.h"
-#include "real_characters.h"
-#include "report_font.h"
-#include "side_wall_check.h"
-#include "side_wall_report.h"
-#include "side_wall_window.h"
-#include "testing/window_test_support.h"
+#include "common/gui/report_font.h"
+#include "common/gui/testing/window_test_support.h"
+#include "common/real_characters.h"
+#include "side_wall/side_wall_check.h"
+#include "side_wall/side_wall_report.h"
+#include "side_wall/side_wall_window.h"
+#include "side_wall/tests/design_form.h"
 
 namespace {
 

@@ -38,9 +38,9 @@
 
 #include <cstdlib>
 
-#include "offscreen_screens.h"
-#include "twips.h"
-#include "window_parts.h"
+#include "common/gui/offscreen_screens.h"
+#include "common/gui/twips.h"
+#include "common/gui/window_parts.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include <QResource>
 #include <QtTest>
 
-#include "window_parts.h"
+#include "common/gui/window_parts.h"
 
 using walls::gui::DrawDiagram;
 using walls::gui::PrerenderedDiagramPath;

@@ -28,12 +28,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "calculation_stopped.h"
-#include "status_line.h"
-#include "testing/window_test_support.h"
-#include "qt_translation.h"
-#include "widget_form.h"
-#include "window_parts.h"
+#include "common/calculation_stopped.h"
+#include "common/gui/qt_translation.h"
+#include "common/gui/status_line.h"
+#include "common/gui/testing/window_test_support.h"
+#include "common/gui/widget_form.h"
+#include "common/gui/window_parts.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "report_box_copy.h"
-#include "testing/window_test_support.h"
+#include "common/gui/report_box_copy.h"
+#include "common/gui/testing/window_test_support.h"
 
 namespace {
 

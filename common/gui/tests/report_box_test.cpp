@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "report_box.h"
+#include "common/gui/report_box.h"
 
 using walls::gui::SetReportBoxText;
 

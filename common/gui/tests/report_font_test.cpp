@@ -18,8 +18,8 @@
 
 #include <span>
 
-#include "private_use_glyphs.h"
-#include "report_font.h"
+#include "common/gui/report_font.h"
+#include "common/private_use_glyphs.h"
 
 using walls::gui::DesignFontStandIn;
 using walls::gui::SubstituteDesignFonts;
