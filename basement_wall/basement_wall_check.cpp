@@ -66,9 +66,7 @@ float SingleQuotient(double numerator, double denominator, std::string_view zero
 
 // --- "强度计算" ---------------------------------------------------------------
 
-float ConcreteDesignStrength(double C) {
-    return CheckedSingle(0.48 * C - 0.1, "混凝土强度fc超出数值范围");
-}
+float ConcreteDesignStrength(double C) { return CheckedSingle(0.48 * C - 0.1, "混凝土强度fc超出数值范围"); }
 
 StrengthInput ReadStrengthInput(const walls::Form& form) {
     StrengthInput in;
@@ -134,8 +132,8 @@ float CharacteristicMoment(const StrengthInput& in, const LateralLoads& p) {
 
 double CompressionZoneDepth(float ho, float M, float fc, std::string_view section) {
     const double hoD = ho, MD = M, fcD = fc;
-    const double momentTerm = CheckedDivide(2 * MD * 1e6, fcD * strip::b, "混凝土强度fc为0，无法计算受压区高度",
-                                            "受压区高度超出数值范围");
+    const double momentTerm =
+        CheckedDivide(2 * MD * 1e6, fcD * strip::b, "混凝土强度fc为0，无法计算受压区高度", "受压区高度超出数值范围");
     // A moment beyond fc·b·ho²/2 leaves no real depth: the section is too small.
     const std::string tooLarge = std::string(section) + "弯矩过大（超过fc·b·ho²/2），无法计算受压区高度";
     return hoD - CheckedSqrt(hoD * hoD - momentTerm, tooLarge);
@@ -143,8 +141,7 @@ double CompressionZoneDepth(float ho, float M, float fc, std::string_view sectio
 
 float RequiredSteelArea(float fc, float x, float fy) {
     const double fcD = fc, xD = x, fyD = fy;
-    return SingleQuotient(fcD * strip::b * xD, fyD, "钢筋抗拉强度fy为0，无法计算钢筋面积",
-                                       "计算钢筋面积超出数值范围");
+    return SingleQuotient(fcD * strip::b * xD, fyD, "钢筋抗拉强度fy为0，无法计算钢筋面积", "计算钢筋面积超出数值范围");
 }
 
 SectionDesign DesignSections(walls::Form& form, const StrengthInput& in, const DesignMoments& m) {
@@ -222,7 +219,7 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
     // 3. ProvidedSteelArea.
     r.s = ReadFinite(form, "Text25", "钢筋间距超出数值范围");
     r.As = SingleQuotient(static_cast<double>(r.a) * strip::b, r.s, "钢筋间距为0，无法计算钢筋面积",
-                                       "钢筋面积超出数值范围");
+                          "钢筋面积超出数值范围");
     form.SetText("Text14", GeneralNumberText(r.As));
     const double As = r.As;
 
@@ -263,8 +260,7 @@ CrackWidthResults CheckCrackWidth(walls::Form& form) {
 
     // 10. MaxCrackWidth: αcr = 2.1, 1.9·c = 95 mm.
     r.omegaMax = SingleQuotient((0.08 * deq / rhoTe + 95) * (2.1 * psi * sigmaSk), Es,
-                                             "钢筋级别不是1、2或3，弹性模量Es为0，无法计算裂缝宽度",
-                                             "裂缝宽度超出数值范围");
+                                "钢筋级别不是1、2或3，弹性模量Es为0，无法计算裂缝宽度", "裂缝宽度超出数值范围");
     form.SetText("Text15", FixedDecimals(r.omegaMax, 4));
 
     // 11. The verdict on the width as its box shows it.

@@ -55,12 +55,12 @@ struct DesignMoments {
 };
 
 struct SectionDesign {
-    double x1 = 0;      // compression-zone depth at the support, mm (Text11)
-    double x2 = 0;      // at mid-span, mm (Text12)
-    float x1Read = 0;   // x1' : Text11 read back
-    float x2Read = 0;   // x2' : Text12 read back
-    float As1 = 0;      // required steel at the support, mm² (Text7)
-    float As2 = 0;      // at mid-span, mm² (Text8)
+    double x1 = 0;     // compression-zone depth at the support, mm (Text11)
+    double x2 = 0;     // at mid-span, mm (Text12)
+    float x1Read = 0;  // x1' : Text11 read back
+    float x2Read = 0;  // x2' : Text12 read back
+    float As1 = 0;     // required steel at the support, mm² (Text7)
+    float As2 = 0;     // at mid-span, mm² (Text8)
 };
 
 struct StrengthResults {
@@ -98,24 +98,24 @@ void RunStrengthCalculation(walls::Form& form);
 // --- "裂缝计算" ---------------------------------------------------------------
 
 struct CrackWidthResults {
-    float deq = 0;      // bar diameter, mm (Text17)
-    float Mk = 0;       // characteristic moment, kN·m (Text24)
-    float h = 0;        // wall thickness, mm (Text4)
-    float ho = 0;       // effective depth, mm
-    float a = 0;        // area of one bar, mm²
-    double s = 0;       // bar spacing, mm (Text25)
-    float As = 0;       // ProvidedSteelArea, mm² per metre (Text14)
-    float rhoTe = 0;    // EffectiveReinforcementRatio, after its floor (Text26)
-    float sigmaSk = 0;  // SteelStress, N/mm²
-    float rho = 0;      // reinforcement ratio, % (Text16)
-    double C = 0;       // concrete grade number (Text10)
-    float ftk = 0;      // N/mm² (Text28)
+    float deq = 0;         // bar diameter, mm (Text17)
+    float Mk = 0;          // characteristic moment, kN·m (Text24)
+    float h = 0;           // wall thickness, mm (Text4)
+    float ho = 0;          // effective depth, mm
+    float a = 0;           // area of one bar, mm²
+    double s = 0;          // bar spacing, mm (Text25)
+    float As = 0;          // ProvidedSteelArea, mm² per metre (Text14)
+    float rhoTe = 0;       // EffectiveReinforcementRatio, after its floor (Text26)
+    float sigmaSk = 0;     // SteelStress, N/mm²
+    float rho = 0;         // reinforcement ratio, % (Text16)
+    double C = 0;          // concrete grade number (Text10)
+    float ftk = 0;         // N/mm² (Text28)
     float psiFormula = 0;  // StrainNonuniformityFactor as the formula gives it
-    float psi = 0;      // the same, raised to its lower limit
-    double g = 0;       // bar grade (Combo1, StrictNumber)
-    float Es = 0;       // N/mm² (Text27)
-    float omegaMax = 0; // MaxCrackWidth, mm (Text15)
-    std::string verdict;  // Text18
+    float psi = 0;         // the same, raised to its lower limit
+    double g = 0;          // bar grade (Combo1, StrictNumber)
+    float Es = 0;          // N/mm² (Text27)
+    float omegaMax = 0;    // MaxCrackWidth, mm (Text15)
+    std::string verdict;   // Text18
 };
 
 // ftk by the exact grade number: C25, C30, C35, C40; 0 for any other.

@@ -44,6 +44,8 @@ BasementWallReport AssembleCalculationReport(const walls::Form& form) {
     RecomputedValues& v = out.values;
     auto box = [&form](std::string_view name) { return form.Text(name); };
 
+    // Each report line is broken where its printed line turns.
+    // clang-format off
     // Design data.
     report.SetLine(1, ReportLine(Blanks(20), "计 算 书"));
     report.SetLine(2, ReportLine("条件：1、土容重γ=18kN/m", Superscript3, "；浮容重γ`=11kN/m", Superscript3, "；"));
@@ -142,7 +144,8 @@ BasementWallReport AssembleCalculationReport(const walls::Form& form) {
     const double ftk = Strict(form, "Text28", "ftk不是数字（请先进行裂缝计算），无法写出计算书");
     const double rhoTe = Strict(form, "Text26", "有效配筋率ρte不是数字，无法写出计算书");
     const double ftkOverRhoTe = CheckedDivide(ftk * 0.65, rhoTe, "有效配筋率ρte为0，无法计算ψ", Overflow);
-    v.psi = CheckedFinite(1.1 - CheckedDivide(ftkOverRhoTe, v.sigmaSk, "钢筋应力σsk为0，无法计算ψ", Overflow), Overflow);
+    v.psi = CheckedFinite(1.1 - CheckedDivide(ftkOverRhoTe, v.sigmaSk, "钢筋应力σsk为0，无法计算ψ", Overflow),
+                          Overflow);
     // The fixed text ends in "=0"; the text of ψ follows it directly. Below
     // its lower limit the line says so; the crack width was found with 0.2.
     // The comparison is on the value as printed, so the inequality holds.
@@ -154,6 +157,7 @@ BasementWallReport AssembleCalculationReport(const walls::Form& form) {
     report.SetLine(46, ReportLine(Blanks(10), "最大裂缝宽度ωmax，按下列公式计算：", Blanks(1)));
     report.SetLine(47, ReportLine(Blanks(10), "ωmax = αcr*ψ*σsk*(1.9*c+0.08*deq/ρte)/Es=", box("Text15"), "mm"));
     report.SetLine(48, ReportLine(Blanks(10), box("Text18")));
+    // clang-format on
     return out;
 }
 

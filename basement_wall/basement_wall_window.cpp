@@ -57,8 +57,7 @@ const walls::gui::ResultBoxes kStrengthBoxes = {"Text19", "Text20", "Text21", "T
 
 }  // namespace
 
-BasementWallWindow::BasementWallWindow(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::Form1>()) {
+BasementWallWindow::BasementWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Form1>()) {
     InitBasementWallResources();
     walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
@@ -66,8 +65,8 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
     // The raised "3"s of the unit weights and "2"s of the square units. The
     // degree sign "o" of the friction angle keeps the window's font, raised
     // to the top of the digits before it.
-    for (QLabel* label : {ui_->Label2, ui_->Label6, ui_->Label9, ui_->Label12, ui_->Label41, ui_->Label49,
-                          ui_->Label57}) {
+    for (QLabel* label :
+         {ui_->Label2, ui_->Label6, ui_->Label9, ui_->Label12, ui_->Label41, ui_->Label49, ui_->Label57}) {
         walls::gui::SetPointSize(label, kSuperscriptPointSize);
     }
     walls::gui::SetPointSize(ui_->Label47, kTitlePointSize);
@@ -78,8 +77,8 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
 
     // Blue boxes whose text takes the system's window-background colour.
     const QColor windowBackground = QApplication::palette().color(QPalette::Active, QPalette::Base);
-    for (QWidget* box : std::initializer_list<QWidget*>{ui_->Text3, ui_->Text4, ui_->Text10, ui_->Text13,
-                                                       ui_->Text25, ui_->Combo1, ui_->Combo1->lineEdit()}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{ui_->Text3, ui_->Text4, ui_->Text10, ui_->Text13, ui_->Text25,
+                                                        ui_->Combo1, ui_->Combo1->lineEdit()}) {
         QPalette palette = box->palette();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             palette.setColor(group, QPalette::Text, windowBackground);
@@ -116,9 +115,9 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
     // A failing crack-width verdict reads red on its green box.
     walls::gui::ShowFailingVerdictInRed(ui_->Text18, QString::fromUtf8(basement_wall::VerdictFail));
     // A result too long for its box shows whole in its tooltip.
-    for (QLineEdit* result : {ui_->Text19, ui_->Text20, ui_->Text21, ui_->Text22, ui_->Text23, ui_->Text5,
-                              ui_->Text11, ui_->Text7, ui_->Text6, ui_->Text12, ui_->Text8, ui_->Text24,
-                              ui_->Text14, ui_->Text16, ui_->Text26, ui_->Text15, ui_->Text18}) {
+    for (QLineEdit* result : {ui_->Text19, ui_->Text20, ui_->Text21, ui_->Text22, ui_->Text23, ui_->Text5, ui_->Text11,
+                              ui_->Text7, ui_->Text6, ui_->Text12, ui_->Text8, ui_->Text24, ui_->Text14, ui_->Text16,
+                              ui_->Text26, ui_->Text15, ui_->Text18}) {
         walls::gui::ShowClippedTextAsToolTip(result);
     }
 
@@ -131,7 +130,8 @@ BasementWallWindow::BasementWallWindow(QWidget* parent)
 BasementWallWindow::~BasementWallWindow() = default;
 
 void BasementWallWindow::RunStrengthCalculation() {
-    walls::gui::RunHandler(this, kStrengthBoxes, [](walls::Form& form) { basement_wall::RunStrengthCalculation(form); });
+    walls::gui::RunHandler(this, kStrengthBoxes,
+                           [](walls::Form& form) { basement_wall::RunStrengthCalculation(form); });
 }
 
 void BasementWallWindow::RunCrackWidthCheck() {

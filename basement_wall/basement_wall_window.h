@@ -20,10 +20,10 @@ public:
 
     // The four commands; a command that cannot go on leaves its reason in the
     // status bar, and the next command clears it.
-    void RunStrengthCalculation();   // Command1 "强度计算"
-    void RunCrackWidthCheck();       // Command2 "裂缝计算"
-    void BuildCalculationReport();   // Command4 "生成计算书"
-    void ExportReportToWord();       // Command3 "计算书保存"
+    void RunStrengthCalculation();  // Command1 "强度计算"
+    void RunCrackWidthCheck();      // Command2 "裂缝计算"
+    void BuildCalculationReport();  // Command4 "生成计算书"
+    void ExportReportToWord();      // Command3 "计算书保存"
 
 private:
     std::unique_ptr<Ui::Form1> ui_;

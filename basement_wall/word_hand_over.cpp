@@ -45,7 +45,9 @@ bool XmlCanHold(char32_t c) {
     return (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-QString XmlEscaped(const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;")); }
+QString XmlEscaped(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+}
 
 // The characters of one run as paragraph content.
 void AppendCharacters(QString& xml, const std::u32string& run) {
@@ -163,31 +165,33 @@ QByteArray FlatTextDocument(QStringView text, const QString& fontFamily) {
     // document's default name it for every script, so that the blank-aligned
     // columns stand as in the report box.
     const QString font = XmlEscaped(fontFamily);
-    const QString fontProperties = QStringLiteral(
-        "<style:text-properties style:font-name=\"%1\" style:font-name-asian=\"%1\" style:font-name-complex=\"%1\"/>")
-                                       .arg(font);
-    QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"\n"
-        " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\"\n"
-        " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"\n"
-        " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\"\n"
-        " office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.text\">\n"
-        "<office:font-face-decls>\n"
-        "<style:font-face style:name=\"%1\" svg:font-family=\"&apos;%1&apos;\" style:font-family-generic=\"modern\""
-        " style:font-pitch=\"fixed\"/>\n"
-        "</office:font-face-decls>\n"
-        "<office:styles>\n"
-        "<style:default-style style:family=\"paragraph\">%2</style:default-style>\n"
-        "<style:style style:name=\"Standard\" style:family=\"paragraph\" style:class=\"text\">%2</style:style>\n"
-        "</office:styles>\n"
-        "<office:automatic-styles>\n"
-        "<style:style style:name=\"%3\" style:family=\"text\">"
-        "<style:text-properties style:text-position=\"super 58%\"/></style:style>\n"
-        "</office:automatic-styles>\n"
-        "<office:body>\n"
-        "<office:text>\n")
-                      .arg(font, fontProperties, kRaisedStyle);
+    const QString fontProperties =
+        QStringLiteral(
+            "<style:text-properties style:font-name=\"%1\" style:font-name-asian=\"%1\" style:font-name-complex=\"%1\"/>")
+            .arg(font);
+    QString xml =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"\n"
+            " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\"\n"
+            " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"\n"
+            " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\"\n"
+            " office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.text\">\n"
+            "<office:font-face-decls>\n"
+            "<style:font-face style:name=\"%1\" svg:font-family=\"&apos;%1&apos;\" style:font-family-generic=\"modern\""
+            " style:font-pitch=\"fixed\"/>\n"
+            "</office:font-face-decls>\n"
+            "<office:styles>\n"
+            "<style:default-style style:family=\"paragraph\">%2</style:default-style>\n"
+            "<style:style style:name=\"Standard\" style:family=\"paragraph\" style:class=\"text\">%2</style:style>\n"
+            "</office:styles>\n"
+            "<office:automatic-styles>\n"
+            "<style:style style:name=\"%3\" style:family=\"text\">"
+            "<style:text-properties style:text-position=\"super 58%\"/></style:style>\n"
+            "</office:automatic-styles>\n"
+            "<office:body>\n"
+            "<office:text>\n")
+            .arg(font, fontProperties, kRaisedStyle);
     // Each line end (LF, CR LF or CR) ends a paragraph; a text after the last
     // line end is a last paragraph of its own. An empty text is one empty
     // paragraph, as a new document holds.

@@ -14,9 +14,9 @@ namespace walls::bench {
 
 // Values as a press meets them: results with many digits, small and large
 // magnitudes, inputs that are whole numbers.
-inline constexpr double kFloorValues[] = {1282.8159166666667, 0.196,   9700.0,     14.3,
-                                          -12.345678901234,   0.2,     634.70001,  1e-5,
-                                          281.43512345,       2.5641,  -0.0625,    4791627.25};
+inline constexpr double kFloorValues[] = {1282.8159166666667, 0.196,  9700.0,    14.3,
+                                          -12.345678901234,   0.2,    634.70001, 1e-5,
+                                          281.43512345,       2.5641, -0.0625,   4791627.25};
 
 // Formats `doubles` numbers at 15 significant digits and `singles` at 7.
 inline void FormatNumbersWithSnprintf(int doubles, int singles) {

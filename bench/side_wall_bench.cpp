@@ -54,13 +54,12 @@ BENCHMARK(BM_SideWallPressFloor)->Arg(0)->Arg(1);
 // it writes, to tell the form's share of a press.
 void BM_DesignFormReadsAndWrites(benchmark::State& state) {
     walls::MapForm form = DesignForm(true);
-    const char* const reads[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",
-                                 "Text8",  "Text9",  "Text10", "Text11", "Text13", "Text16", "Text20",
-                                 "Text24", "Text17", "Text21", "Text25", "Text15", "Text14", "Text35",
-                                 "Text36"};
-    const char* const writes[] = {"Text12", "Label26", "Text18", "Text22", "Text26", "Text19", "Text23",
-                                  "Text27", "Text28",  "Text34", "Text31", "Text29", "Text30", "Text32",
-                                  "Text37", "Text39",  "Text38", "Text40"};
+    const char* const reads[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
+                                 "Text9",  "Text10", "Text11", "Text13", "Text16", "Text20", "Text24", "Text17",
+                                 "Text21", "Text25", "Text15", "Text14", "Text35", "Text36"};
+    const char* const writes[] = {"Text12", "Label26", "Text18", "Text22", "Text26", "Text19",
+                                  "Text23", "Text27",  "Text28", "Text34", "Text31", "Text29",
+                                  "Text30", "Text32",  "Text37", "Text39", "Text38", "Text40"};
     for (auto _ : state) {
         form.ClearWrites();
         for (const char* box : reads) benchmark::DoNotOptimize(form.Text(box));

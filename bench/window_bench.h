@@ -18,9 +18,7 @@ inline void Click(QWidget& window, const char* button) {
     window.findChild<QAbstractButton*>(QLatin1String(button))->click();
 }
 
-inline QLineEdit* Box(QWidget& window, const char* name) {
-    return window.findChild<QLineEdit*>(QLatin1String(name));
-}
+inline QLineEdit* Box(QWidget& window, const char* name) { return window.findChild<QLineEdit*>(QLatin1String(name)); }
 
 inline int RunWindowBenchmarks(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

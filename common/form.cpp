@@ -13,7 +13,8 @@ namespace {
 
 }  // namespace
 
-MapForm::MapForm(std::map<std::string, std::string, std::less<>> texts, std::map<std::string, bool, std::less<>> options)
+MapForm::MapForm(std::map<std::string, std::string, std::less<>> texts,
+                 std::map<std::string, bool, std::less<>> options)
     : texts_(std::move(texts)), options_(std::move(options)) {}
 
 std::string MapForm::Text(std::string_view name) const {

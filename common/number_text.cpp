@@ -42,7 +42,7 @@ struct GatheredNumber {
     bool anyDigit = false;
     bool inFraction = false;
     bool anyNonzeroDigit = false;
-    std::int64_t wholeDigitsFromLeading = 0;   // whole digits from the first nonzero one on
+    std::int64_t wholeDigitsFromLeading = 0;  // whole digits from the first nonzero one on
     std::int64_t fractionZerosBeforeLeading = 0;
     // Decimal exponent of the first nonzero digit of the mantissa: 2 for 345.6,
     // -3 for 0.00123.
@@ -87,7 +87,8 @@ struct GatheredNumber {
             tooLarge = Saturated(leadingExponent + exponent) > 0;
             return std::nullopt;
         }
-        if (ec != std::errc{} || ptr != end) throw std::logic_error("number text: digits gathered in a form not read back");
+        if (ec != std::errc{} || ptr != end)
+            throw std::logic_error("number text: digits gathered in a form not read back");
         return negative ? -magnitude : magnitude;
     }
 };

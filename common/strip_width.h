@@ -4,7 +4,7 @@
 
 namespace walls::strip {
 
-inline constexpr double b = 1000.0;     // mm
-inline constexpr double cover = 50.0;   // mm
+inline constexpr double b = 1000.0;    // mm
+inline constexpr double cover = 50.0;  // mm
 
 }  // namespace walls::strip

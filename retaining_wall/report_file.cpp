@@ -19,29 +19,18 @@ namespace {
 // The text of a system error, for the engineer.
 std::string ErrorText(int error) {
     switch (error) {
-    case EACCES:
-    case EPERM:
-        return "没有写入权限";
-    case EISDIR:
-        return "这是一个文件夹";
-    case ENOENT:
-        return "文件夹不存在";
-    case ENOTDIR:
-        return "路径中有一项不是文件夹";
-    case ENOSPC:
-        return "磁盘已满";
-    case EDQUOT:
-        return "磁盘配额已用完";
-    case EROFS:
-        return "文件系统只读";
-    case ENAMETOOLONG:
-        return "文件名过长";
-    case EFBIG:
-        return "文件超出允许的大小";
-    case EIO:
-        return "读写错误";
-    default:
-        return "系统错误" + std::to_string(error);
+        case EACCES:
+        case EPERM: return "没有写入权限";
+        case EISDIR: return "这是一个文件夹";
+        case ENOENT: return "文件夹不存在";
+        case ENOTDIR: return "路径中有一项不是文件夹";
+        case ENOSPC: return "磁盘已满";
+        case EDQUOT: return "磁盘配额已用完";
+        case EROFS: return "文件系统只读";
+        case ENAMETOOLONG: return "文件名过长";
+        case EFBIG: return "文件超出允许的大小";
+        case EIO: return "读写错误";
+        default: return "系统错误" + std::to_string(error);
     }
 }
 

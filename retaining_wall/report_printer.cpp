@@ -83,7 +83,8 @@ void PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
     // Each line is laid out once; every copy draws the same.
     std::vector<std::unique_ptr<WrappedLine>> wrapped;
     wrapped.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QString& line : lines) wrapped.push_back(std::make_unique<WrappedLine>(line, font, &printer, page.width(), indent));
+    for (const QString& line : lines)
+        wrapped.push_back(std::make_unique<WrappedLine>(line, font, &printer, page.width(), indent));
 
     qreal top = page.top();
     int printed = 0;
@@ -96,7 +97,7 @@ void PrintCopies(QPrinter& printer, const QStringList& lines, int copies) {
                     if (!printer.newPage()) {
                         painter.end();
                         walls::Stop(
-                                QStringLiteral("打印中断：打印机未能开始新的一页，已打印%1行").arg(printed).toStdString());
+                            QStringLiteral("打印中断：打印机未能开始新的一页，已打印%1行").arg(printed).toStdString());
                     }
                     top = page.top();
                 }

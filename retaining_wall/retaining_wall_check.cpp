@@ -137,9 +137,9 @@ FailurePlane CriticalPlane(const EarthPressureInput& in, double h0, double d) {
     // 1. The wedge's geometry term.
     CheckedNonZero(H1 + A1, "H1+A1为0，无法计算破裂角");
     CheckedNonZero(H1 + A1 + 2 * h0, "H1+A1+2h0为0，无法计算破裂角");
-    p.A = CheckedFinite((A1 * C1 + 2 * h0 * (C1 + d) - H1 * (H1 + 2 * A1 + 2 * h0) * tanAlpha) / (H1 + A1) /
-                            (H1 + A1 + 2 * h0),
-                        WedgeOverflow);
+    p.A = CheckedFinite(
+        (A1 * C1 + 2 * h0 * (C1 + d) - H1 * (H1 + 2 * A1 + 2 * h0) * tanAlpha) / (H1 + A1) / (H1 + A1 + 2 * h0),
+        WedgeOverflow);
 
     // 2.
     const double tanPhi = CheckedNonZero(std::tan(phi), "内摩擦角φ为0，无法计算破裂角");
@@ -191,9 +191,9 @@ EarthThrust EarthPressure(const EarthPressureInput& in, double h0, double d) {
         t.K1 = CheckedFinite(1 + (2 * A1 / H1) * (1 - t.h3 / 2 / H1) + 2 * h0 * t.h4 / H1 / H1, WedgeOverflow);
         t.E = CheckedFinite(R * H1 * H1 * t.K * t.K1 / 2, WedgeOverflow);
         CheckedNonZero(t.K1, zeroK1);
-        t.Zy = CheckedFinite(H1 / 3 + (A1 * ((H1 - t.h3) * (H1 - t.h3)) + h0 * t.h4 * (3 * t.h4 - 2 * H1)) / 3 /
-                                      H1 / H1 / t.K1,
-                             WedgeOverflow);
+        t.Zy = CheckedFinite(
+            H1 / 3 + (A1 * ((H1 - t.h3) * (H1 - t.h3)) + h0 * t.h4 * (3 * t.h4 - 2 * H1)) / 3 / H1 / H1 / t.K1,
+            WedgeOverflow);
     } else {
         // 6. The plane stays short of the load strip, so the wedge carries none
         // of it: its critical plane is the one of steps 1 to 3 without the load
@@ -240,12 +240,10 @@ SafetyCoefficient OverturningCheck(const WeightMoments& m, double EX, double EY,
     // The moment of the thrust that turns the wall about its toe: where there
     // is none, or it turns the wall the other way, the wall cannot overturn.
     if (EX * a <= 0) return {};
-    return {CheckedFinite((m.M1 + m.M2 + m.M3 + m.M4 + m.M5 + EY * Zx) / EX / a,
-                          "抗倾覆稳定系数Ko超出数值范围")};
+    return {CheckedFinite((m.M1 + m.M2 + m.M3 + m.M4 + m.M5 + EY * Zx) / EX / a, "抗倾覆稳定系数Ko超出数值范围")};
 }
 
-BasePressure BasePressureCheck(double B2, double W, double sumM, double EX, double EY, double Zx,
-                               double a) {
+BasePressure BasePressureCheck(double B2, double W, double sumM, double EX, double EY, double Zx, double a) {
     constexpr const char* overflow = "基底应力超出数值范围";
     BasePressure p;
     CheckedNonZero(W + EY, "墙重与竖向土压力之和为0，无法计算偏心距");
@@ -296,7 +294,8 @@ std::string FailedChecksNotice(const StabilityRun& run, double sigma0) {
         add("Ko=" + BeyondLimitText(*run.Ko.number, KoLimit, 3) + "＜" + walls::GeneralNumberText(KoLimit));
     }
     if (!(run.sigmaMaxG <= sigma0)) {
-        add("σmax=" + BeyondLimitText(run.sigmaMaxG, sigma0, 1) + "kPa＞σo=" + walls::GeneralNumberText(sigma0) + "kPa");
+        add("σmax=" + BeyondLimitText(run.sigmaMaxG, sigma0, 1) + "kPa＞σo=" + walls::GeneralNumberText(sigma0) +
+            "kPa");
     }
     return failed.empty() ? failed : "不满足要求：" + failed;
 }
@@ -352,9 +351,21 @@ StabilityRun RunCheck(walls::Form& form, int loadClass, StabilityRunState& st) {
 
     // 9.
     run.psi = CheckedFinite(phi + alpha + delta, "角度ψ超出数值范围");
-    const EarthPressureInput wedge{.H = H, .M = M, .B1 = B1, .T1 = T1, .T2 = T2, .hd = hd, .N1 = N1,
-                                   .B2 = B2, .H1 = H1, .A1 = A1, .C1 = C1,
-                                   .alpha = alpha, .phi = phi, .psi = run.psi, .R = R};
+    const EarthPressureInput wedge{.H = H,
+                                   .M = M,
+                                   .B1 = B1,
+                                   .T1 = T1,
+                                   .T2 = T2,
+                                   .hd = hd,
+                                   .N1 = N1,
+                                   .B2 = B2,
+                                   .H1 = H1,
+                                   .A1 = A1,
+                                   .C1 = C1,
+                                   .alpha = alpha,
+                                   .phi = phi,
+                                   .psi = run.psi,
+                                   .R = R};
 
     // 10. Load case 1, the truck.
     run.case1 = EarthPressure(wedge, run.road.h01, run.road.d1);

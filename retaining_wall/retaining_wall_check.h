@@ -89,7 +89,7 @@ struct EarthThrust {
     // it: the thrust then comes from the plane found again with h0 = 0. All 0
     // when the plane reaches the load.
     double A0 = 0, Sq0 = 0, theta0 = 0;
-    double h1 = 0, h3 = 0, h4 = 0;         // h1 is 0 when the plane misses the load
+    double h1 = 0, h3 = 0, h4 = 0;  // h1 is 0 when the plane misses the load
     double K = 0, K1 = 0;
     double E = 0;   // kN/m
     double Zy = 0;  // height of the point of action above the heel's lowest point, m
@@ -143,8 +143,7 @@ struct BasePressure {
     double sigmaMin = 0;  // kPa
 };
 
-BasePressure BasePressureCheck(double B2, double W, double sumM, double EX, double EY, double Zx,
-                               double a);
+BasePressure BasePressureCheck(double B2, double W, double sumM, double EX, double EY, double Zx, double a);
 
 // The picture "###0.000" of the value itself: rounded to three decimals (a
 // value exactly halfway away from zero), every digit before the point and at

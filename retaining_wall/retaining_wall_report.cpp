@@ -53,6 +53,8 @@ walls::CalculationReport FormatStabilityReport(const StabilityRunState& s, std::
     const auto F = ReportThreeDecimalText;
 
     walls::CalculationReport report(ReportLineCount);
+    // Each report line is broken where its printed line turns.
+    // clang-format off
     report.SetLine(1, ReportLine(Blanks(19), "Brandock"));
     report.SetLine(2, ReportLine("墙面高度（m）H＝", P(s.H), Gap, "墙背坡度1：N＝", P(s.N), Gap,
                                  "墙面坡度1：M＝", P(s.M), Gap, "墙顶宽度（m）B1＝", P(s.B1), Gap));
@@ -75,6 +77,7 @@ walls::CalculationReport FormatStabilityReport(const StabilityRunState& s, std::
                                   "Kc=", ReportCoefficientText(s.Kc2, CannotSlide), Gap));
     report.SetLine(12, ReportLine("ko=", ReportCoefficientText(s.Ko2, CannotOverturn), Gap,
                                   "σmin=", F(s.sigmaMin2), Gap, "σmax=", F(s.sigmaMax2), Gap));
+    // clang-format on
     return report;
 }
 

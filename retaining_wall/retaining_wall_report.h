@@ -38,8 +38,7 @@ std::string_view LoadClassItemText(int loadClass);
 // The report as the file holds it: line 1 the title, lines 2 to 6 the inputs,
 // lines 7 to 12 the two load cases. loadText names the road-load class the
 // run was made with (LoadClassItemText), printed as it is after "设计荷载＝".
-walls::CalculationReport FormatStabilityReport(const StabilityRunState& state,
-                                               std::string_view loadText);
+walls::CalculationReport FormatStabilityReport(const StabilityRunState& state, std::string_view loadText);
 
 // The lines of one printed copy: the title as 16 blanks and "Brandock", then
 // lines 2 to 12 of the report, each with two blanks in front.

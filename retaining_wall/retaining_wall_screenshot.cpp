@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QString>
 
 #include "common/gui/screenshot_tool.h"
@@ -53,10 +53,10 @@ int main(int argc, char* argv[]) {
 
     // The worked example of the stability check.
     const char* const inputs[][2] = {
-            {"txth", "6"},    {"txtn", "0.25"}, {"txtm", "0.05"}, {"txtb1", "1.2"},  {"txtt1", "0.5"},
-            {"txtt2", "0.3"}, {"txthd", "0.8"}, {"txtn1", "5"},   {"txtr1", "23"},   {"txta1", "2"},
-            {"txtm0", "1.5"}, {"txtbb", "8.5"}, {"txtd1", "0.75"}, {"txtr", "18"},   {"txtfa", "35"},
-            {"txtdt", "17.5"}, {"txtl1", "10"}, {"txtff", "0.4"}, {"txts0", "300"},
+        {"txth", "6"},     {"txtn", "0.25"}, {"txtm", "0.05"},  {"txtb1", "1.2"}, {"txtt1", "0.5"},
+        {"txtt2", "0.3"},  {"txthd", "0.8"}, {"txtn1", "5"},    {"txtr1", "23"},  {"txta1", "2"},
+        {"txtm0", "1.5"},  {"txtbb", "8.5"}, {"txtd1", "0.75"}, {"txtr", "18"},   {"txtfa", "35"},
+        {"txtdt", "17.5"}, {"txtl1", "10"},  {"txtff", "0.4"},  {"txts0", "300"},
     };
     for (const auto& input : inputs) Type(window, input[0], input[1]);
     auto* list = window.findChild<QComboBox*>(QStringLiteral("cbohz"));

@@ -49,9 +49,7 @@ const walls::gui::ResultBoxes kResultBoxes = {"txtkc", "txtk0", "txtjl"};
 
 }  // namespace
 
-RetainingWallWindow::RetainingWallWindow(QWidget* parent)
-    : QMainWindow(parent),
-      ui_(std::make_unique<Ui::Form1>()) {
+RetainingWallWindow::RetainingWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Form1>()) {
     InitRetainingWallResources();
     walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
@@ -69,8 +67,8 @@ RetainingWallWindow::RetainingWallWindow(QWidget* parent)
     // The window keeps its design size, and scrolls its client area on a
     // screen too small for it.
     walls::gui::FitWindowToClientArea(
-            this, QSize(walls::gui::TwipsToPixels(kClientWidth), walls::gui::TwipsToPixels(kClientHeight)),
-            walls::gui::WindowSizing::kFixed);
+        this, QSize(walls::gui::TwipsToPixels(kClientWidth), walls::gui::TwipsToPixels(kClientHeight)),
+        walls::gui::WindowSizing::kFixed);
     walls::gui::PressButtonsOnEnter(this);
 
     // The menu commands' usual keys, shown in the menus.
@@ -146,8 +144,8 @@ void RetainingWallWindow::SaveReport() {
             // The system's own title, no initial folder, no default extension;
             // choosing an existing file asks nothing, since the report is
             // appended to it.
-            const QString chosen = QFileDialog::getSaveFileName(this, QString(), QString(), kReportFileFilters,
-                                                                nullptr, QFileDialog::DontConfirmOverwrite);
+            const QString chosen = QFileDialog::getSaveFileName(this, QString(), QString(), kReportFileFilters, nullptr,
+                                                                QFileDialog::DontConfirmOverwrite);
             if (chosen.isEmpty()) return;  // cancelled: nothing is written
             reportFileName_ = chosen;
         }

@@ -23,7 +23,7 @@ using walls::GeneralNumberText;
 using walls::ReadFinite;
 namespace strip = walls::strip;
 
-constexpr double Es = 200000;  // steel modulus, N/mm²
+constexpr double Es = 200000;   // steel modulus, N/mm²
 constexpr double alpha1 = 1.0;  // α1, the factor on fc of the rectangular stress block
 
 // The grade table: nine grades, found by the exact grade number.
@@ -33,6 +33,8 @@ struct GradeRow {
 };
 constexpr const char* MinimumRatio025 = "受弯构件最小配筋率为0.25%";
 constexpr const char* MinimumRatio03 = "受弯构件最小配筋率为0.3%";
+// One grade to a row.
+// clang-format off
 constexpr GradeRow ConcreteGradeTable[] = {
     {20, {9.6, 1.54, nullptr}},
     {25, {11.9, 1.78, nullptr}},
@@ -44,6 +46,7 @@ constexpr GradeRow ConcreteGradeTable[] = {
     {55, {25.3, 2.74, MinimumRatio03}},
     {60, {27.5, 2.85, MinimumRatio03}},
 };
+// clang-format on
 
 // Per-storey (and per-support) texts of the stops and boxes.
 struct StoreyNames {
@@ -155,9 +158,7 @@ constexpr StoreyNames Storeys[3] = {
 };
 
 // The support moment M of storey k's lower support: Mc, Mb, Ma.
-double SupportMoment(const SupportMoments& s, int k) {
-    return k == 0 ? s.Mc : (k == 1 ? s.Mb : s.Ma);
-}
+double SupportMoment(const SupportMoments& s, int k) { return k == 0 ? s.Mc : (k == 1 ? s.Mb : s.Ma); }
 
 }  // namespace
 
@@ -188,19 +189,19 @@ LateralLoads ComputeLateralLoads(const SideWallInput& in, WaterTableCase waterCa
     q.q4 = CheckedFinite(0.001 * 10 * H2, overflow);
     q.qD = CheckedFinite(q.q1 + 0.001 * Ko * gamma * Lo, overflow);
     switch (waterCase) {
-    case WaterTableCase::Level1:
-        q.qC = CheckedFinite(q.q1 + q.q2 + 0.001 * (Ko * gammaPrime + 10) * (L1 + Lo - H1), overflow);
-        q.qB = CheckedFinite(q.q1 + q.q2 + 0.001 * (Ko * gammaPrime + 10) * (L2 + L1 + Lo - H1), overflow);
-        break;
-    case WaterTableCase::Level2:
-        q.qC = CheckedFinite(q.q1 + 0.001 * Ko * gamma * (Lo + L1), overflow);
-        q.qB = CheckedFinite(q.q1 + q.q2 + 0.001 * (Ko * gammaPrime + 10) * (H2 - L3), overflow);
-        break;
-    case WaterTableCase::Level3:
-        q.qC = CheckedFinite(q.q1 + 0.001 * Ko * gamma * (Lo + L1), overflow);
-        q.qB = CheckedFinite(
-            q.q1 + 0.001 * Ko * gamma * (Lo + L1 + L2) + 0.001 * (Ko * gammaPrime + 10) * H2, overflow);
-        break;
+        case WaterTableCase::Level1:
+            q.qC = CheckedFinite(q.q1 + q.q2 + 0.001 * (Ko * gammaPrime + 10) * (L1 + Lo - H1), overflow);
+            q.qB = CheckedFinite(q.q1 + q.q2 + 0.001 * (Ko * gammaPrime + 10) * (L2 + L1 + Lo - H1), overflow);
+            break;
+        case WaterTableCase::Level2:
+            q.qC = CheckedFinite(q.q1 + 0.001 * Ko * gamma * (Lo + L1), overflow);
+            q.qB = CheckedFinite(q.q1 + q.q2 + 0.001 * (Ko * gammaPrime + 10) * (H2 - L3), overflow);
+            break;
+        case WaterTableCase::Level3:
+            q.qC = CheckedFinite(q.q1 + 0.001 * Ko * gamma * (Lo + L1), overflow);
+            q.qB = CheckedFinite(q.q1 + 0.001 * Ko * gamma * (Lo + L1 + L2) + 0.001 * (Ko * gammaPrime + 10) * H2,
+                                 overflow);
+            break;
     }
     q.qA = CheckedFinite(q.q1 + q.q2 + q.q3 + q.q4, overflow);
     return q;
@@ -325,17 +326,14 @@ FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoment
     return r;
 }
 
-std::array<double, 3> CharacteristicMoment(const SupportMoments& s) {
-    return {s.Mc / 1.2, s.Mb / 1.2, s.Ma / 1.2};
-}
+std::array<double, 3> CharacteristicMoment(const SupportMoments& s) { return {s.Mc / 1.2, s.Mb / 1.2, s.Ma / 1.2}; }
 
-void ProvidedSteelArea(walls::Form& form, const SideWallInput& in,
-                       std::array<StoreyCrackCheck, 3>& storeys) {
+void ProvidedSteelArea(walls::Form& form, const SideWallInput& in, std::array<StoreyCrackCheck, 3>& storeys) {
     for (int k = 0; k < 3; ++k) {
         const double deq = in.storeys[k].barDiameter;  // double for every storey
         const double s = in.storeys[k].barSpacing;
-        storeys[k].As = CheckedDivide(deq * deq * 3.14159 * strip::b / 4, s, Storeys[k].zeroSpacing,
-                               Storeys[k].areaOverflow);
+        storeys[k].As =
+            CheckedDivide(deq * deq * 3.14159 * strip::b / 4, s, Storeys[k].zeroSpacing, Storeys[k].areaOverflow);
     }
     for (int k = 0; k < 3; ++k) form.SetText(Storeys[k].areaBox, GeneralNumberText(storeys[k].As));
     for (int k = 0; k < 3; ++k) {
@@ -358,8 +356,8 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
         storeys[k].Ate = CheckedFinite(0.5 * strip::b * in.storeys[k].d, Storeys[k].ateOverflow);
     }
     for (int k = 0; k < 3; ++k) {
-        storeys[k].ratioBeforeFloor = CheckedDivide(storeys[k].As, storeys[k].Ate, Storeys[k].zeroAte,
-                                             Storeys[k].ratioOverflow);
+        storeys[k].ratioBeforeFloor =
+            CheckedDivide(storeys[k].As, storeys[k].Ate, Storeys[k].zeroAte, Storeys[k].ratioOverflow);
     }
     for (StoreyCrackCheck& c : storeys) {
         c.rhoTe = c.ratioBeforeFloor < 0.01 ? 0.01 : c.ratioBeforeFloor;
@@ -368,12 +366,14 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
     for (int k = 0; k < 3; ++k) {
         const double M = SupportMoment(s, k);
         const double ho = in.storeys[k].d - strip::cover;
-        const double perDepth = CheckedDivide(M * 1e6 / 1.2 / 0.87, ho, Storeys[k].zeroDepth, Storeys[k].stressOverflow);
+        const double perDepth =
+            CheckedDivide(M * 1e6 / 1.2 / 0.87, ho, Storeys[k].zeroDepth, Storeys[k].stressOverflow);
         storeys[k].sigmaSk = CheckedDivide(perDepth, storeys[k].As, Storeys[k].zeroArea, Storeys[k].stressOverflow);
     }
     for (int k = 0; k < 3; ++k) {
         StoreyCrackCheck& c = storeys[k];
-        c.psiFormula = 1.1 - CheckedDivide(0.65 * ftk / c.rhoTe, c.sigmaSk, Storeys[k].zeroStress, Storeys[k].psiOverflow);
+        c.psiFormula =
+            1.1 - CheckedDivide(0.65 * ftk / c.rhoTe, c.sigmaSk, Storeys[k].zeroStress, Storeys[k].psiOverflow);
         c.psiAtLowerLimit = c.psiFormula < PsiLowerLimit;
         c.psi = c.psiAtLowerLimit ? PsiLowerLimit : c.psiFormula;
     }
@@ -382,8 +382,8 @@ void CrackWidthCheck(walls::Form& form, const SideWallInput& in, const SupportMo
         // Storeys 1 and 2 take the diameter in double precision, storey 3 its
         // single-precision copy, and storey 3's width is stored in single precision.
         c.deq = k == 2 ? static_cast<double>(in.storeys[k].barDiameterSingle) : in.storeys[k].barDiameter;
-        const double omegaMax = CheckedFinite(2.1 * c.psi * c.sigmaSk * (95 + 0.08 * c.deq / c.rhoTe) / 200000,
-                                              Storeys[k].widthOverflow);
+        const double omegaMax =
+            CheckedFinite(2.1 * c.psi * c.sigmaSk * (95 + 0.08 * c.deq / c.rhoTe) / 200000, Storeys[k].widthOverflow);
         c.omegaMax = k == 2 ? static_cast<double>(CheckedSingle(omegaMax, Storeys[k].widthOverflow)) : omegaMax;
     }
     for (int k = 0; k < 3; ++k) {
@@ -402,8 +402,7 @@ std::optional<double> SteelStrengthAdjustment(double fy) {
     return std::nullopt;
 }
 
-CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
-                                     const SupportMoments& s, double xiB) {
+CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in, const SupportMoments& s, double xiB) {
     const double n = in.n, qe = in.qe, fy = in.fy, fc = in.fc;
     const double Mc = s.Mc, Mb = s.Mb, Ma = s.Ma;
     constexpr const char* overflow = "人防计算结果超出数值范围";
@@ -440,11 +439,12 @@ CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
     r.xiBho = CheckedFinite(xiB * ho, overflow);
     if (n == 1 || n == 2 || n == 3) {
         const double term1 =
-            CheckedDivide(2 * r.Mr1 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / strip::b;
-        r.x1 = CheckedFinite(ho - CheckedSqrt(ho * ho - term1, "人防顶端组合弯矩过大，受压区高度x1无法计算"),
-                             overflow);
+            CheckedDivide(2 * r.Mr1 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) /
+            strip::b;
+        r.x1 = CheckedFinite(ho - CheckedSqrt(ho * ho - term1, "人防顶端组合弯矩过大，受压区高度x1无法计算"), overflow);
         const double term2 =
-            CheckedDivide(2 * r.Mr2 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) / strip::b;
+            CheckedDivide(2 * r.Mr2 * 1e6 / alpha1, r.fcr, "混凝土强度fcr为0，人防受压区高度无法计算", overflow) /
+            strip::b;
         r.x2 = CheckedSingle(ho - CheckedSqrt(ho * ho - term2, "人防底端组合弯矩过大，受压区高度x2无法计算"), overflow);
     }
     r.topOverReinforced = r.x1 > r.xiBho;

@@ -29,22 +29,22 @@ struct SideWallInput {
     double Ko = 0;          // (Text3)
     double Lo = 0;          // mm (Text4)
     std::array<StoreyData, 3> storeys;
-    double H1Typed = 0;     // mm, the depth of the water table as typed (Text11)
+    double H1Typed = 0;  // mm, the depth of the water table as typed (Text11)
     // A water table below the base leaves the wall dry: it counts as at the
     // base, so that no height below it turns the pressures negative.
     bool waterBelowBase = false;  // H1Typed > Lo + L1 + L2 + L3
-    double H1 = 0;          // mm, the depth the loads take: H1Typed, or the base
-    double H2 = 0;          // mm, Lo + L1 + L2 + L3 - H1 (shown in Text12)
-    double p = 0;           // kN/m² (Text13)
-    double C = 0;           // concrete grade number (Text14, strict)
-    std::string gradeText;  // Text14 as typed
-    double fy = 0;          // N/mm² (Text15)
-    double fc = 0;          // N/mm², from the grade
-    double ftk = 0;         // N/mm², from the grade
-    bool civilDefence = false;  // Option1 selected
-    double n = 0;           // civil-air-defence storey (Text35), read only when the check runs
-    std::string nText;      // Text35 as typed
-    double qe = 0;          // kN/m² (Text36), read only when the check runs
+    double H1 = 0;                // mm, the depth the loads take: H1Typed, or the base
+    double H2 = 0;                // mm, Lo + L1 + L2 + L3 - H1 (shown in Text12)
+    double p = 0;                 // kN/m² (Text13)
+    double C = 0;                 // concrete grade number (Text14, strict)
+    std::string gradeText;        // Text14 as typed
+    double fy = 0;                // N/mm² (Text15)
+    double fc = 0;                // N/mm², from the grade
+    double ftk = 0;               // N/mm², from the grade
+    bool civilDefence = false;    // Option1 selected
+    double n = 0;                 // civil-air-defence storey (Text35), read only when the check runs
+    std::string nText;            // Text35 as typed
+    double qe = 0;                // kN/m² (Text36), read only when the check runs
 };
 
 // 1, 2 or 3: the level that holds the groundwater table.
@@ -94,6 +94,8 @@ struct MomentDistributionTable {
 };
 
 // The fixed sign of each entry: +1, -1, or 0 where the table holds 0.
+// One row for each row of the distribution table.
+// clang-format off
 inline constexpr ByEnd<int> EntrySign[7] = {
     {-1, +1, -1, +1, -1},
     {-1, -1, -1, -1, 0},
@@ -103,6 +105,7 @@ inline constexpr ByEnd<int> EntrySign[7] = {
     {-1, -1, -1, -1, 0},
     {0, -1, -1, 0, -1},
 };
+// clang-format on
 
 struct SupportMoments {
     double Mc = 0, Mb = 0, Ma = 0;
@@ -111,12 +114,12 @@ struct SupportMoments {
 
 // Supports C, B, A (index 0, 1, 2), each with the storey above it.
 struct SupportDesign {
-    double ho = 0;            // h - 50, mm
-    double designMoment = 0;  // 0.8·M, kN·m
-    double x = 0;             // mm; at A the single-precision xa, widened
-    double xiBho = 0;         // ξb·ho, mm
+    double ho = 0;                // h - 50, mm
+    double designMoment = 0;      // 0.8·M, kN·m
+    double x = 0;                 // mm; at A the single-precision xa, widened
+    double xiBho = 0;             // ξb·ho, mm
     bool overReinforced = false;  // x > ξb·ho
-    double As = 0;            // required steel, mm²
+    double As = 0;                // required steel, mm²
 };
 
 struct FlexuralDesignResult {
@@ -127,21 +130,21 @@ struct FlexuralDesignResult {
 
 // Storeys 1, 2, 3 (index 0, 1, 2).
 struct StoreyCrackCheck {
-    double Mk = 0;               // kN·m
-    double As = 0;               // provided, mm²
-    double rho = 0;              // %
-    double Ate = 0;              // mm²
-    double ratioBeforeFloor = 0; // As / Ate
-    double rhoTe = 0;            // after the floor of 0.01
-    bool atFloor = false;        // rhoTe == 0.01
-    double sigmaSk = 0;          // N/mm²
-    double psiFormula = 0;       // 1.1 - 0.65·ftk/(ρte·σsk), as the report prints it
-    bool psiAtLowerLimit = false;// the formula gives less than 0.2
-    double psi = 0;              // the value the width takes: the formula's, at least 0.2
-    double omegaMax = 0;         // mm; storey 3: the single-precision ωmax3, widened
-    double deq = 0;              // diameter as the width formula used it (storey 3: single, widened)
-    std::string widthText;       // FixedDecimals(ωmax, 2)
-    std::string verdict;         // "满足要求" / "不满足要求"
+    double Mk = 0;                 // kN·m
+    double As = 0;                 // provided, mm²
+    double rho = 0;                // %
+    double Ate = 0;                // mm²
+    double ratioBeforeFloor = 0;   // As / Ate
+    double rhoTe = 0;              // after the floor of 0.01
+    bool atFloor = false;          // rhoTe == 0.01
+    double sigmaSk = 0;            // N/mm²
+    double psiFormula = 0;         // 1.1 - 0.65·ftk/(ρte·σsk), as the report prints it
+    bool psiAtLowerLimit = false;  // the formula gives less than 0.2
+    double psi = 0;                // the value the width takes: the formula's, at least 0.2
+    double omegaMax = 0;           // mm; storey 3: the single-precision ωmax3, widened
+    double deq = 0;                // diameter as the width formula used it (storey 3: single, widened)
+    std::string widthText;         // FixedDecimals(ωmax, 2)
+    std::string verdict;           // "满足要求" / "不满足要求"
 };
 
 struct CivilDefenceResult {
@@ -150,8 +153,8 @@ struct CivilDefenceResult {
     double Ln = 0, dn = 0;
     double Mr = 0, Mr1 = 0, Mr2 = 0;
     double x1 = 0;
-    float x2 = 0;  // single precision
-    double xiBho = 0;  // ξb·(dn - 50), mm
+    float x2 = 0;                                                  // single precision
+    double xiBho = 0;                                              // ξb·(dn - 50), mm
     bool topOverReinforced = false, bottomOverReinforced = false;  // x1, x2 > ξb·ho
     // Asr1 or Asr2 above the steel provided at that support of the storey.
     bool exceedsProvided = false;
@@ -198,8 +201,7 @@ FlexuralDesignResult FlexuralDesign(const SideWallInput& in, const SupportMoment
 std::array<double, 3> CharacteristicMoment(const SupportMoments& s);
 // Fills As and ρ of each storey; writes Text18, Text22, Text26, then, storey
 // by storey, Text19, Text23, Text27.
-void ProvidedSteelArea(walls::Form& form, const SideWallInput& in,
-                       std::array<StoreyCrackCheck, 3>& storeys);
+void ProvidedSteelArea(walls::Form& form, const SideWallInput& in, std::array<StoreyCrackCheck, 3>& storeys);
 // The verdict on a width as displayed (FixedDecimals with 2 decimals): the
 // text read back with StrictNumber passes when it is at most CrackWidthLimit.
 const char* CrackWidthVerdict(std::string_view widthText);
@@ -213,8 +215,7 @@ std::optional<double> SteelStrengthAdjustment(double fy);
 // Uses n, qe, fy, fc, L and d of the input and ξb (for the balanced depth
 // ξb·(dn - 50) that x1 and x2 are compared with); writes Text37, Text39,
 // Text38, Text40.
-CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in,
-                                     const SupportMoments& s, double xiB);
+CivilDefenceResult CivilDefenceCheck(walls::Form& form, const SideWallInput& in, const SupportMoments& s, double xiB);
 
 // Whether the civil-air-defence steel exceeds the bars provided at the
 // supports of its storey: Asr1 against those at the top, Asr2 against those

@@ -65,9 +65,7 @@ std::string_view QbFormulaText(WaterTableCase waterCase) {
 }
 
 // The relation of a compression-zone depth to the balanced depth, as it holds.
-std::string_view BalancedDepthRelation(bool overReinforced) {
-    return overReinforced ? "mm>ξb×ho=" : "mm<ξb×ho=";
-}
+std::string_view BalancedDepthRelation(bool overReinforced) { return overReinforced ? "mm>ξb×ho=" : "mm<ξb×ho="; }
 
 // Where the formula's ψ lies below its lower limit, its line says that the
 // width takes the limit.
@@ -131,6 +129,8 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     const std::string rhoTe1F2 = F2(c1.rhoTe), rhoTe2F2 = F2(c2.rhoTe), rhoTe3F2 = F2(c3.rhoTe);
     const std::string psi1F4 = F4(c1.psi), psi2F4 = F4(c2.psi), psi3F4 = F4(c3.psi);
 
+    // Each report line is broken where its printed line turns.
+    // clang-format off
     report.SetLine(1, ReportLine(Blanks(16), "地 下 室 侧 壁 计 算 书"));
     report.SetLine(2, ReportLine(Blanks(2)));
     report.SetLine(3, ReportLine("条件：1、土质参数：容重γ=", gammaG, "kN/m", Superscript3,
@@ -287,11 +287,11 @@ void FormatCaseLines(const SideWallResults& r, walls::CalculationReport& report)
     report.SetLine(75, ReportLine(Blanks(21), "负三层：ωmax3=2.1×", psi3F4, "×", sigmaSk3F0,
                                   "×(1.9×50+0.08×", G(s3.barDiameterSingle), "/", rhoTe3F2, ")/200000=",
                                   F2(c3.omegaMax), "mm"));
+    // clang-format on
 }
 
 // Lines 76 to 89: the civil-air-defence storey under its equivalent static load.
-void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult& cd,
-                             walls::CalculationReport& report) {
+void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult& cd, walls::CalculationReport& report) {
     const SideWallInput& in = r.input;
     const double Mc = r.supports.Mc, Mb = r.supports.Mb, Ma = r.supports.Ma;
     const double ho = cd.dn - walls::strip::cover;
@@ -300,6 +300,8 @@ void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult&
     const std::string hoG = G(ho), xiBhoF2 = F2(cd.xiBho);
     const std::string Mr1F2 = F2(cd.Mr1), Mr2F2 = F2(cd.Mr2), x1F2 = F2(cd.x1), x2F2 = F2(cd.x2);
 
+    // Each report line is broken where its printed line turns.
+    // clang-format off
     report.SetLine(76, ReportLine(Blanks(6), "3、人防计算："));
     report.SetLine(77, ReportLine(Blanks(9), "本工程负", in.nText,
                                   "层为6级人防地下室。查《人防规》50038-94表4.5.3-1外墙等效静荷载标准值qe=",
@@ -346,6 +348,7 @@ void FormatCivilDefenceLines(const SideWallResults& r, const CivilDefenceResult&
     constexpr std::string_view crackSteelGoverns = "人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。";
     constexpr std::string_view civilSteelGoverns = "人防计算配筋面积大于裂缝计算配筋面积，按人防计算配筋。";
     report.SetLine(89, ReportLine(Blanks(9), cd.exceedsProvided ? civilSteelGoverns : crackSteelGoverns));
+    // clang-format on
 }
 
 }  // namespace

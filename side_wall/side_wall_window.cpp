@@ -32,9 +32,9 @@ constexpr double kCommandPointSize = 21.75;
 // The boxes a press writes: H2, the provided steel and crack rows of the
 // three storeys, the civil-air-defence results, the grade's note and the
 // report.
-const walls::gui::ResultBoxes kResultBoxes = {
-        "Text12", "Text18", "Text19", "Text22", "Text23", "Text26", "Text27", "Text28", "Text29", "Text34",
-        "Text30", "Text31", "Text32", "Text37", "Text38", "Text39", "Text40", "Label26", "Text33"};
+const walls::gui::ResultBoxes kResultBoxes = {"Text12", "Text18", "Text19", "Text22",  "Text23", "Text26", "Text27",
+                                              "Text28", "Text29", "Text34", "Text30",  "Text31", "Text32", "Text37",
+                                              "Text38", "Text39", "Text40", "Label26", "Text33"};
 
 // The client area of the design, in twips.
 constexpr int kClientWidth = 11055;
@@ -48,8 +48,8 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     ui_->setupUi(this);
 
     // The one-character superscript labels, placed over the units they complete.
-    for (QLabel* label : {ui_->Label4, ui_->Label5, ui_->Label10, ui_->Label12, ui_->Label21, ui_->Label23,
-                          ui_->Label25}) {
+    for (QLabel* label :
+         {ui_->Label4, ui_->Label5, ui_->Label10, ui_->Label12, ui_->Label21, ui_->Label23, ui_->Label25}) {
         walls::gui::SetPointSize(label, kSuperscriptPointSize);
     }
     walls::gui::SetPointSize(ui_->Command1, kCommandPointSize);
@@ -79,8 +79,8 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     // gives the room to the report box, downward: the button to its right
     // keeps its place.
     walls::gui::FitWindowToClientArea(
-            this, QSize(walls::gui::TwipsToPixels(kClientWidth), walls::gui::TwipsToPixels(kClientHeight)),
-            walls::gui::WindowSizing::kEnlargeable);
+        this, QSize(walls::gui::TwipsToPixels(kClientWidth), walls::gui::TwipsToPixels(kClientHeight)),
+        walls::gui::WindowSizing::kEnlargeable);
     walls::gui::GrowWithClientArea(ui_->Text33, Qt::Vertical);
     walls::gui::PressButtonsOnEnter(this);
 
@@ -89,9 +89,9 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
         walls::gui::ShowFailingVerdictInRed(verdict, QString::fromUtf8(side_wall::VerdictFail));
     }
     // A result too long for its box shows whole in its tooltip.
-    for (QLineEdit* result : {ui_->Text12, ui_->Text18, ui_->Text19, ui_->Text22, ui_->Text23, ui_->Text26,
-                              ui_->Text27, ui_->Text28, ui_->Text34, ui_->Text31, ui_->Text29, ui_->Text30,
-                              ui_->Text32, ui_->Text37, ui_->Text38, ui_->Text39, ui_->Text40}) {
+    for (QLineEdit* result : {ui_->Text12, ui_->Text18, ui_->Text19, ui_->Text22, ui_->Text23, ui_->Text26, ui_->Text27,
+                              ui_->Text28, ui_->Text34, ui_->Text31, ui_->Text29, ui_->Text30, ui_->Text32, ui_->Text37,
+                              ui_->Text38, ui_->Text39, ui_->Text40}) {
         walls::gui::ShowClippedTextAsToolTip(result);
     }
 
@@ -109,8 +109,8 @@ void SideWallWindow::DisableCivilDefenceInputs() { SetCivilDefenceInputsEnabled(
 void SideWallWindow::SetCivilDefenceInputsEnabled(bool enabled) {
     // In this order: the storey and load boxes, the four results, the labels.
     for (QWidget* control : std::initializer_list<QWidget*>{
-             ui_->Text35, ui_->Text36, ui_->Text37, ui_->Text38, ui_->Text39, ui_->Text40, ui_->Label19,
-             ui_->Label20, ui_->Label21, ui_->Label22, ui_->Label23, ui_->Label24, ui_->Label25, ui_->Label26}) {
+             ui_->Text35, ui_->Text36, ui_->Text37, ui_->Text38, ui_->Text39, ui_->Text40, ui_->Label19, ui_->Label20,
+             ui_->Label21, ui_->Label22, ui_->Label23, ui_->Label24, ui_->Label25, ui_->Label26}) {
         control->setEnabled(enabled);
     }
 }

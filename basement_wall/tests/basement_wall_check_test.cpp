@@ -254,7 +254,7 @@ TEST(CrackWidth, PsiIsTakenNoSmallerThanItsLowerLimit) {
         Edits edits;
         const char* psiFormula;  // 7 significant digits
         const char* psi;
-        const char* omegaMax;    // 7 significant digits
+        const char* omegaMax;  // 7 significant digits
         const char* Text15;
         const char* Text18;
     };
@@ -448,13 +448,56 @@ TEST(Stops, CrackWidthStopsWriteOnlyTheBoxesBeforeThem) {
 const char* const InputBoxes[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text9", "Text10",
                                   "Text13", "Text24", "Text17", "Text25", "Combo1"};
 
-const char* const Extremes[] = {
-    "", " ", "abc", "nan", "-nan", "inf", "-Infinity", "1e38", "-1e38", "3.4e38", "3.5e38", "1e39", "1e308",
-    "-1e308", "1e309", "1e-38", "1e-46", "-1e-46", "1e-300", "4.9e-324", "-0", "0", "0.0000001", "1,000",
-    "1.2.3", ".5", "-", "+", "e5", "1e", "0x10", "  12  ", "12abc", "50", "49.99", "50.01", "-50", "150",
-    "1", "2", "3", "4", " 1", "25", "30", "35", "40", "0.2083333333333333", "99999999999999999999999999",
-    "1234567890123456789012345678901234567890123456789012345678901234567890"};
-
+const char* const Extremes[] = {"",
+                                " ",
+                                "abc",
+                                "nan",
+                                "-nan",
+                                "inf",
+                                "-Infinity",
+                                "1e38",
+                                "-1e38",
+                                "3.4e38",
+                                "3.5e38",
+                                "1e39",
+                                "1e308",
+                                "-1e308",
+                                "1e309",
+                                "1e-38",
+                                "1e-46",
+                                "-1e-46",
+                                "1e-300",
+                                "4.9e-324",
+                                "-0",
+                                "0",
+                                "0.0000001",
+                                "1,000",
+                                "1.2.3",
+                                ".5",
+                                "-",
+                                "+",
+                                "e5",
+                                "1e",
+                                "0x10",
+                                "  12  ",
+                                "12abc",
+                                "50",
+                                "49.99",
+                                "50.01",
+                                "-50",
+                                "150",
+                                "1",
+                                "2",
+                                "3",
+                                "4",
+                                " 1",
+                                "25",
+                                "30",
+                                "35",
+                                "40",
+                                "0.2083333333333333",
+                                "99999999999999999999999999",
+                                "1234567890123456789012345678901234567890123456789012345678901234567890"};
 
 // How many decimals a fixed-decimals text shows.
 int DecimalsOf(std::string_view text) {
@@ -530,7 +573,8 @@ TEST(Garbage, HandPickedExtremesInEveryInputBox) {
     for (const char* box : InputBoxes) {
         for (const char* text : Extremes) {
             for (bool strengthFirst : {true, false}) {
-                CommandsAndCheck(DesignFormWith({{box, text}}), strengthFirst, std::string(box) + " = \"" + text + "\"");
+                CommandsAndCheck(DesignFormWith({{box, text}}), strengthFirst,
+                                 std::string(box) + " = \"" + text + "\"");
             }
             if (::testing::Test::HasFailure()) return;
         }
@@ -543,7 +587,11 @@ TEST(Garbage, SeededRandomCommands) {
     for (int round = 0; round < 3000; ++round) {
         Edits edits;
         for (const char* box : InputBoxes) {
-            if (retype(random)) edits.emplace_back(box, walls::testing::RandomText(random, Extremes, {.maxExponent = 60, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}}));
+            if (retype(random))
+                edits.emplace_back(
+                    box, walls::testing::RandomText(
+                             random, Extremes,
+                             {.maxExponent = 60, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}}));
         }
         std::string trace = "round " + std::to_string(round) + ":";
         for (const auto& [box, text] : edits) trace += " " + box + "=\"" + text + "\"";

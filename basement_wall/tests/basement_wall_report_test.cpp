@@ -40,10 +40,9 @@ MapForm AfterBothCommandsWith(const Edits& edits = {}) {
 }
 
 // The box texts of the report's first worked example.
-const Edits FirstExampleBoxes = {{"Text9", "4500"},  {"Text19", "5"},   {"Text20", "4.5"},
-                                 {"Text21", "24.75"}, {"Text22", "45"}, {"Text4", "300"},
-                                 {"Text24", "100"},   {"Text14", "2000"}, {"Text28", "2.01"},
-                                 {"Text26", "0.01"}};
+const Edits FirstExampleBoxes = {{"Text9", "4500"},  {"Text19", "5"},   {"Text20", "4.5"}, {"Text21", "24.75"},
+                                 {"Text22", "45"},   {"Text4", "300"},  {"Text24", "100"}, {"Text14", "2000"},
+                                 {"Text28", "2.01"}, {"Text26", "0.01"}};
 
 // Lines 1 to 48 of the design defaults after both commands.
 std::vector<std::string> DefaultLines() {
@@ -328,10 +327,10 @@ const char* const ReportBoxes[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text
                                    "Text15", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21",
                                    "Text22", "Text23", "Text24", "Text25", "Text26", "Text28"};
 
-const char* const Extremes[] = {"",      " ",     "abc",   "nan",    "inf",   "-inf", "1e308", "-1e308",
-                                "1e309", "1e-300", "-1e-300", "4.9e-324", "-0", "0", "0.0",  "50",
-                                "50.0",  "1,000", "1,000.5", " 12 ", "12abc", "1e", ".5",  "5.",
-                                "-",     "2.01",  "0.01",  "300",    "100",   "-20",  "1e150", "-1e150"};
+const char* const Extremes[] = {"",      " ",      "abc",     "nan",      "inf",   "-inf", "1e308", "-1e308",
+                                "1e309", "1e-300", "-1e-300", "4.9e-324", "-0",    "0",    "0.0",   "50",
+                                "50.0",  "1,000",  "1,000.5", " 12 ",     "12abc", "1e",   ".5",    "5.",
+                                "-",     "2.01",   "0.01",    "300",      "100",   "-20",  "1e150", "-1e150"};
 
 // One press: either the report box holds the joined report, with every
 // recomputed value finite, or the press stopped and changed nothing.
@@ -373,7 +372,11 @@ TEST(ReportGarbage, SeededRandomPresses) {
     for (int press = 0; press < 3000; ++press) {
         Edits edits;
         for (const char* box : ReportBoxes) {
-            if (retype(random)) edits.emplace_back(box, walls::testing::RandomText(random, Extremes, {.maxExponent = 320, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}}));
+            if (retype(random))
+                edits.emplace_back(
+                    box, walls::testing::RandomText(
+                             random, Extremes,
+                             {.maxExponent = 320, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}}));
         }
         std::string trace = "press " + std::to_string(press) + ":";
         for (const auto& [box, text] : edits) trace += " " + box + "=\"" + text + "\"";

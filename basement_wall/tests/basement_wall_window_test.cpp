@@ -56,108 +56,112 @@ using namespace walls::gui::testing;
 // are this window's own; the report box shows its design text "计算书" and
 // CR LF as one line and the empty line after it.
 const DesignElement kDesign[] = {
-        {"Label9", "centralwidget", "QLabel", {3000, 1080, 255, 150}, "3"},
-        {"Label47", "centralwidget", "QLabel", {1920, 0, 5895, 375}, "Ostrevin"},
-        {"Frame1", "centralwidget", "QGroupBox", {240, 600, 2895, 2175}, "土质条件"},
-        {"Label1", "Frame1", "QLabel", {120, 240, 1095, 255}, "容重按18kN/m"},
-        {"Label2", "Frame1", "QLabel", {1200, 210, 135, 150}, "3"},
-        {"Label3", "Frame1", "QLabel", {120, 600, 1095, 255}, "内摩擦角取30"},
-        {"Label4", "Frame1", "QLabel", {1200, 510, 135, 255}, "o"},
-        {"Label5", "Frame1", "QLabel", {120, 960, 1455, 255}, "有效容重按11kN/m"},
-        {"Label6", "Frame1", "QLabel", {1560, 930, 135, 150}, "3"},
-        {"Label7", "Frame1", "QLabel", {120, 1320, 1995, 255}, "按静止土压力计算Ka=0.5"},
-        {"Label8", "Frame1", "QLabel", {120, 1680, 2535, 255}, "分项系数:堆载取1.4;其余取1.2"},
-        {"Frame2", "centralwidget", "QGroupBox", {240, 2880, 2895, 3495}, "条件输入"},
-        {"Label10", "Frame2", "QLabel", {135, 360, 930, 270}, "地面堆载q="},
-        {"Text1", "Frame2", "QLineEdit", {1080, 360, 495, 270}, "10"},
-        {"Label11", "Frame2", "QLabel", {1605, 360, 375, 270}, "kN/m"},
-        {"Label12", "Frame2", "QLabel", {1965, 330, 135, 150}, "2"},
-        {"Label13", "Frame2", "QLabel", {105, 840, 1200, 270}, "设防水位高h1="},
-        {"Text2", "Frame2", "QLineEdit", {1320, 840, 495, 270}, "0.5"},
-        {"Label14", "Frame2", "QLabel", {1845, 840, 105, 270}, "m"},
-        {"Label15", "Frame2", "QLabel", {135, 1320, 930, 270}, "底板埋深h="},
-        {"Text3", "Frame2", "QLineEdit", {1080, 1320, 495, 270}, "5"},
-        {"Label17", "Frame2", "QLabel", {1605, 1320, 105, 270}, "m"},
-        {"Label18", "Frame2", "QLabel", {105, 1800, 480, 270}, "墙厚="},
-        {"Text4", "Frame2", "QLineEdit", {600, 1800, 495, 270}, "300"},
-        {"Label19", "Frame2", "QLabel", {1125, 1800, 1725, 270}, "mm,外侧保护层厚50mm"},
-        {"Label20", "Frame2", "QLabel", {165, 2280, 1020, 270}, "地下室高度="},
-        {"Text9", "Frame2", "QLineEdit", {1200, 2280, 495, 270}, "4500"},
-        {"Label21", "Frame2", "QLabel", {1725, 2280, 195, 270}, "mm"},
-        {"Label22", "Frame2", "QLabel", {105, 2760, 1560, 270}, "混凝土强度等级为C"},
-        {"Text10", "Frame2", "QLineEdit", {1680, 2760, 375, 270}, "30"},
-        {"Label23", "Frame2", "QLabel", {2085, 2760, 645, 270}, "C25~C40"},
-        {"Label24", "Frame2", "QLabel", {165, 3120, 1380, 270}, "钢筋抗拉强度fy="},
-        {"Text13", "Frame2", "QLineEdit", {1560, 3120, 495, 270}, "300"},
-        {"Text28", "Frame2", "QLineEdit", {2280, 3000, 495, 375}, "Text28"},
-        {"Picture1", "centralwidget", "QLabel", {3240, 500, 6660, 4935}, nullptr},
-        {"Label16", "centralwidget", "QLabel", {3480, 5880, 6135, 495}, "按单跨梁计算，考虑塑性内力重分布，支座弯距调幅系数取0.8。查静力计算手册，支座弯距系数为1/15、跨中弯距系数为0.0298。"},
-        {"Frame5", "centralwidget", "QGroupBox", {240, 6480, 9375, 615}, "荷载计算"},
-        {"Label25", "Frame5", "QLabel", {195, 240, 390, 270}, "KaP="},
-        {"Text19", "Frame5", "QLineEdit", {600, 240, 615, 270}, "10"},
-        {"Label26", "Frame5", "QLabel", {1245, 240, 375, 270}, "kN；"},
-        {"Label27", "Frame5", "QLabel", {1830, 240, 675, 270}, "Kaγ`h1="},
-        {"Text20", "Frame5", "QLineEdit", {2520, 240, 615, 270}, "10"},
-        {"Label28", "Frame5", "QLabel", {3165, 240, 375, 270}, "kN；"},
-        {"Label29", "Frame5", "QLabel", {3750, 240, 675, 270}, "Kaγ`h2="},
-        {"Text21", "Frame5", "QLineEdit", {4440, 240, 735, 270}, "10"},
-        {"Label30", "Frame5", "QLabel", {5205, 240, 375, 270}, "kN；"},
-        {"Label31", "Frame5", "QLabel", {5730, 240, 495, 270}, "γwh2="},
-        {"Text22", "Frame5", "QLineEdit", {6240, 240, 615, 270}, "10"},
-        {"Label32", "Frame5", "QLabel", {6885, 240, 375, 270}, "kN；"},
-        {"Label33", "Frame5", "QLabel", {7335, 240, 930, 270}, "荷载组合Q="},
-        {"Text23", "Frame5", "QLineEdit", {8280, 240, 735, 270}, "10"},
-        {"Label34", "Frame5", "QLabel", {9045, 240, 195, 270}, "kN"},
-        {"Frame3", "centralwidget", "QGroupBox", {240, 7200, 7695, 975}, "强度输出"},
-        {"Label35", "Frame3", "QLabel", {135, 240, 930, 270}, "支座弯距为"},
-        {"Text5", "Frame3", "QLineEdit", {1080, 240, 735, 270}, "100"},
-        {"Label36", "Frame3", "QLabel", {1845, 240, 375, 270}, "kN.m"},
-        {"Label37", "Frame3", "QLabel", {2475, 240, 1110, 270}, "受压区高度x="},
-        {"Text11", "Frame3", "QLineEdit", {3600, 240, 615, 270}, "100"},
-        {"Label38", "Frame3", "QLabel", {4245, 240, 195, 270}, "mm"},
-        {"Label39", "Frame3", "QLabel", {4665, 240, 1200, 270}, "计算钢筋面积="},
-        {"Text7", "Frame3", "QLineEdit", {5880, 240, 855, 270}, "1000"},
-        {"Label40", "Frame3", "QLabel", {6765, 240, 195, 270}, "mm"},
-        {"Label41", "Frame3", "QLabel", {6945, 210, 135, 150}, "2"},
-        {"Label42", "Frame3", "QLabel", {135, 600, 930, 270}, "跨中弯距为"},
-        {"Text6", "Frame3", "QLineEdit", {1080, 600, 735, 270}, "100"},
-        {"Label43", "Frame3", "QLabel", {1845, 600, 375, 270}, "kN.m"},
-        {"Label44", "Frame3", "QLabel", {2475, 600, 1110, 270}, "受压区高度x="},
-        {"Text12", "Frame3", "QLineEdit", {3600, 600, 615, 270}, "100"},
-        {"Label45", "Frame3", "QLabel", {4245, 600, 195, 270}, "mm"},
-        {"Label46", "Frame3", "QLabel", {4665, 600, 1200, 270}, "计算钢筋面积="},
-        {"Text8", "Frame3", "QLineEdit", {5880, 600, 855, 270}, "1000"},
-        {"Label48", "Frame3", "QLabel", {6765, 600, 195, 270}, "mm"},
-        {"Label49", "Frame3", "QLabel", {6945, 570, 135, 150}, "2"},
-        {"Command1", "centralwidget", "QPushButton", {8040, 7440, 1455, 615}, "强度计算"},
-        {"Frame4", "centralwidget", "QGroupBox", {240, 8280, 7695, 1335}, "裂缝计算"},
-        {"Label50", "Frame4", "QLabel", {45, 240, 1020, 270}, "弯距标准值="},
-        {"Text24", "Frame4", "QLineEdit", {1080, 240, 615, 270}, "100"},
-        {"Label51", "Frame4", "QLabel", {1725, 240, 375, 270}, "kN.m"},
-        {"Label52", "Frame4", "QLabel", {2235, 240, 390, 300}, "配筋"},
-        {"Combo1", "Frame4", "QComboBox", {2640, 240, 615, 300}, " 1"},
-        {"Label53", "Frame4", "QLabel", {3375, 240, 570, 270}, "级直径"},
-        {"Text17", "Frame4", "QLineEdit", {3960, 240, 375, 270}, "16"},
-        {"Label54", "Frame4", "QLabel", {4395, 240, 390, 270}, "间距"},
-        {"Text25", "Frame4", "QLineEdit", {4800, 240, 495, 270}, "100"},
-        {"Label55", "Frame4", "QLabel", {5505, 240, 840, 270}, "钢筋面积="},
-        {"Text14", "Frame4", "QLineEdit", {6360, 240, 735, 270}, "1000"},
-        {"Label56", "Frame4", "QLabel", {7125, 240, 195, 270}, "mm"},
-        {"Label57", "Frame4", "QLabel", {7305, 210, 135, 150}, "2"},
-        {"Label58", "Frame4", "QLabel", {315, 840, 750, 270}, "配筋率p="},
-        {"Text16", "Frame4", "QLineEdit", {1080, 840, 615, 270}, "0.5"},
-        {"Label59", "Frame4", "QLabel", {1725, 840, 105, 270}, "%"},
-        {"Label60", "Frame4", "QLabel", {1995, 840, 390, 270}, "pte="},
-        {"Text26", "Frame4", "QLineEdit", {2400, 840, 855, 270}, "0.01"},
-        {"Label61", "Frame4", "QLabel", {3345, 840, 840, 270}, "裂缝宽度="},
-        {"Text15", "Frame4", "QLineEdit", {4200, 840, 735, 270}, "0.2"},
-        {"Label62", "Frame4", "QLabel", {4965, 840, 195, 270}, "mm"},
-        {"Text18", "Frame4", "QLineEdit", {5640, 720, 1815, 495}, "满足要求"},
-        {"Text27", "Frame4", "QLineEdit", {1920, 480, 495, 270}, "Text27"},
-        {"Command2", "centralwidget", "QPushButton", {8040, 8640, 1455, 615}, "裂缝计算"},
-        {"Command4", "centralwidget", "QPushButton", {1800, 10080, 2535, 495}, "生成计算书"},
-        {"Command3", "centralwidget", "QPushButton", {5640, 10080, 2295, 495}, "计算书保存"},
-        {"Text29", "centralwidget", "QPlainTextEdit", {10200, 480, 4815, 10455}, "计算书\n"},
+    {"Label9", "centralwidget", "QLabel", {3000, 1080, 255, 150}, "3"},
+    {"Label47", "centralwidget", "QLabel", {1920, 0, 5895, 375}, "Ostrevin"},
+    {"Frame1", "centralwidget", "QGroupBox", {240, 600, 2895, 2175}, "土质条件"},
+    {"Label1", "Frame1", "QLabel", {120, 240, 1095, 255}, "容重按18kN/m"},
+    {"Label2", "Frame1", "QLabel", {1200, 210, 135, 150}, "3"},
+    {"Label3", "Frame1", "QLabel", {120, 600, 1095, 255}, "内摩擦角取30"},
+    {"Label4", "Frame1", "QLabel", {1200, 510, 135, 255}, "o"},
+    {"Label5", "Frame1", "QLabel", {120, 960, 1455, 255}, "有效容重按11kN/m"},
+    {"Label6", "Frame1", "QLabel", {1560, 930, 135, 150}, "3"},
+    {"Label7", "Frame1", "QLabel", {120, 1320, 1995, 255}, "按静止土压力计算Ka=0.5"},
+    {"Label8", "Frame1", "QLabel", {120, 1680, 2535, 255}, "分项系数:堆载取1.4;其余取1.2"},
+    {"Frame2", "centralwidget", "QGroupBox", {240, 2880, 2895, 3495}, "条件输入"},
+    {"Label10", "Frame2", "QLabel", {135, 360, 930, 270}, "地面堆载q="},
+    {"Text1", "Frame2", "QLineEdit", {1080, 360, 495, 270}, "10"},
+    {"Label11", "Frame2", "QLabel", {1605, 360, 375, 270}, "kN/m"},
+    {"Label12", "Frame2", "QLabel", {1965, 330, 135, 150}, "2"},
+    {"Label13", "Frame2", "QLabel", {105, 840, 1200, 270}, "设防水位高h1="},
+    {"Text2", "Frame2", "QLineEdit", {1320, 840, 495, 270}, "0.5"},
+    {"Label14", "Frame2", "QLabel", {1845, 840, 105, 270}, "m"},
+    {"Label15", "Frame2", "QLabel", {135, 1320, 930, 270}, "底板埋深h="},
+    {"Text3", "Frame2", "QLineEdit", {1080, 1320, 495, 270}, "5"},
+    {"Label17", "Frame2", "QLabel", {1605, 1320, 105, 270}, "m"},
+    {"Label18", "Frame2", "QLabel", {105, 1800, 480, 270}, "墙厚="},
+    {"Text4", "Frame2", "QLineEdit", {600, 1800, 495, 270}, "300"},
+    {"Label19", "Frame2", "QLabel", {1125, 1800, 1725, 270}, "mm,外侧保护层厚50mm"},
+    {"Label20", "Frame2", "QLabel", {165, 2280, 1020, 270}, "地下室高度="},
+    {"Text9", "Frame2", "QLineEdit", {1200, 2280, 495, 270}, "4500"},
+    {"Label21", "Frame2", "QLabel", {1725, 2280, 195, 270}, "mm"},
+    {"Label22", "Frame2", "QLabel", {105, 2760, 1560, 270}, "混凝土强度等级为C"},
+    {"Text10", "Frame2", "QLineEdit", {1680, 2760, 375, 270}, "30"},
+    {"Label23", "Frame2", "QLabel", {2085, 2760, 645, 270}, "C25~C40"},
+    {"Label24", "Frame2", "QLabel", {165, 3120, 1380, 270}, "钢筋抗拉强度fy="},
+    {"Text13", "Frame2", "QLineEdit", {1560, 3120, 495, 270}, "300"},
+    {"Text28", "Frame2", "QLineEdit", {2280, 3000, 495, 375}, "Text28"},
+    {"Picture1", "centralwidget", "QLabel", {3240, 500, 6660, 4935}, nullptr},
+    {"Label16",
+     "centralwidget",
+     "QLabel",
+     {3480, 5880, 6135, 495},
+     "按单跨梁计算，考虑塑性内力重分布，支座弯距调幅系数取0.8。查静力计算手册，支座弯距系数为1/15、跨中弯距系数为0.0298。"},
+    {"Frame5", "centralwidget", "QGroupBox", {240, 6480, 9375, 615}, "荷载计算"},
+    {"Label25", "Frame5", "QLabel", {195, 240, 390, 270}, "KaP="},
+    {"Text19", "Frame5", "QLineEdit", {600, 240, 615, 270}, "10"},
+    {"Label26", "Frame5", "QLabel", {1245, 240, 375, 270}, "kN；"},
+    {"Label27", "Frame5", "QLabel", {1830, 240, 675, 270}, "Kaγ`h1="},
+    {"Text20", "Frame5", "QLineEdit", {2520, 240, 615, 270}, "10"},
+    {"Label28", "Frame5", "QLabel", {3165, 240, 375, 270}, "kN；"},
+    {"Label29", "Frame5", "QLabel", {3750, 240, 675, 270}, "Kaγ`h2="},
+    {"Text21", "Frame5", "QLineEdit", {4440, 240, 735, 270}, "10"},
+    {"Label30", "Frame5", "QLabel", {5205, 240, 375, 270}, "kN；"},
+    {"Label31", "Frame5", "QLabel", {5730, 240, 495, 270}, "γwh2="},
+    {"Text22", "Frame5", "QLineEdit", {6240, 240, 615, 270}, "10"},
+    {"Label32", "Frame5", "QLabel", {6885, 240, 375, 270}, "kN；"},
+    {"Label33", "Frame5", "QLabel", {7335, 240, 930, 270}, "荷载组合Q="},
+    {"Text23", "Frame5", "QLineEdit", {8280, 240, 735, 270}, "10"},
+    {"Label34", "Frame5", "QLabel", {9045, 240, 195, 270}, "kN"},
+    {"Frame3", "centralwidget", "QGroupBox", {240, 7200, 7695, 975}, "强度输出"},
+    {"Label35", "Frame3", "QLabel", {135, 240, 930, 270}, "支座弯距为"},
+    {"Text5", "Frame3", "QLineEdit", {1080, 240, 735, 270}, "100"},
+    {"Label36", "Frame3", "QLabel", {1845, 240, 375, 270}, "kN.m"},
+    {"Label37", "Frame3", "QLabel", {2475, 240, 1110, 270}, "受压区高度x="},
+    {"Text11", "Frame3", "QLineEdit", {3600, 240, 615, 270}, "100"},
+    {"Label38", "Frame3", "QLabel", {4245, 240, 195, 270}, "mm"},
+    {"Label39", "Frame3", "QLabel", {4665, 240, 1200, 270}, "计算钢筋面积="},
+    {"Text7", "Frame3", "QLineEdit", {5880, 240, 855, 270}, "1000"},
+    {"Label40", "Frame3", "QLabel", {6765, 240, 195, 270}, "mm"},
+    {"Label41", "Frame3", "QLabel", {6945, 210, 135, 150}, "2"},
+    {"Label42", "Frame3", "QLabel", {135, 600, 930, 270}, "跨中弯距为"},
+    {"Text6", "Frame3", "QLineEdit", {1080, 600, 735, 270}, "100"},
+    {"Label43", "Frame3", "QLabel", {1845, 600, 375, 270}, "kN.m"},
+    {"Label44", "Frame3", "QLabel", {2475, 600, 1110, 270}, "受压区高度x="},
+    {"Text12", "Frame3", "QLineEdit", {3600, 600, 615, 270}, "100"},
+    {"Label45", "Frame3", "QLabel", {4245, 600, 195, 270}, "mm"},
+    {"Label46", "Frame3", "QLabel", {4665, 600, 1200, 270}, "计算钢筋面积="},
+    {"Text8", "Frame3", "QLineEdit", {5880, 600, 855, 270}, "1000"},
+    {"Label48", "Frame3", "QLabel", {6765, 600, 195, 270}, "mm"},
+    {"Label49", "Frame3", "QLabel", {6945, 570, 135, 150}, "2"},
+    {"Command1", "centralwidget", "QPushButton", {8040, 7440, 1455, 615}, "强度计算"},
+    {"Frame4", "centralwidget", "QGroupBox", {240, 8280, 7695, 1335}, "裂缝计算"},
+    {"Label50", "Frame4", "QLabel", {45, 240, 1020, 270}, "弯距标准值="},
+    {"Text24", "Frame4", "QLineEdit", {1080, 240, 615, 270}, "100"},
+    {"Label51", "Frame4", "QLabel", {1725, 240, 375, 270}, "kN.m"},
+    {"Label52", "Frame4", "QLabel", {2235, 240, 390, 300}, "配筋"},
+    {"Combo1", "Frame4", "QComboBox", {2640, 240, 615, 300}, " 1"},
+    {"Label53", "Frame4", "QLabel", {3375, 240, 570, 270}, "级直径"},
+    {"Text17", "Frame4", "QLineEdit", {3960, 240, 375, 270}, "16"},
+    {"Label54", "Frame4", "QLabel", {4395, 240, 390, 270}, "间距"},
+    {"Text25", "Frame4", "QLineEdit", {4800, 240, 495, 270}, "100"},
+    {"Label55", "Frame4", "QLabel", {5505, 240, 840, 270}, "钢筋面积="},
+    {"Text14", "Frame4", "QLineEdit", {6360, 240, 735, 270}, "1000"},
+    {"Label56", "Frame4", "QLabel", {7125, 240, 195, 270}, "mm"},
+    {"Label57", "Frame4", "QLabel", {7305, 210, 135, 150}, "2"},
+    {"Label58", "Frame4", "QLabel", {315, 840, 750, 270}, "配筋率p="},
+    {"Text16", "Frame4", "QLineEdit", {1080, 840, 615, 270}, "0.5"},
+    {"Label59", "Frame4", "QLabel", {1725, 840, 105, 270}, "%"},
+    {"Label60", "Frame4", "QLabel", {1995, 840, 390, 270}, "pte="},
+    {"Text26", "Frame4", "QLineEdit", {2400, 840, 855, 270}, "0.01"},
+    {"Label61", "Frame4", "QLabel", {3345, 840, 840, 270}, "裂缝宽度="},
+    {"Text15", "Frame4", "QLineEdit", {4200, 840, 735, 270}, "0.2"},
+    {"Label62", "Frame4", "QLabel", {4965, 840, 195, 270}, "mm"},
+    {"Text18", "Frame4", "QLineEdit", {5640, 720, 1815, 495}, "满足要求"},
+    {"Text27", "Frame4", "QLineEdit", {1920, 480, 495, 270}, "Text27"},
+    {"Command2", "centralwidget", "QPushButton", {8040, 8640, 1455, 615}, "裂缝计算"},
+    {"Command4", "centralwidget", "QPushButton", {1800, 10080, 2535, 495}, "生成计算书"},
+    {"Command3", "centralwidget", "QPushButton", {5640, 10080, 2295, 495}, "计算书保存"},
+    {"Text29", "centralwidget", "QPlainTextEdit", {10200, 480, 4815, 10455}, "计算书\n"},
 };
 
 // The first client area and the whole layout, in twips.
@@ -453,15 +457,15 @@ void BasementWallWindowTest::coloursAndFonts() {
     // The window-background colour of the system, as the blue boxes use it.
     const QColor window = QApplication::palette().color(QPalette::Base);
     const std::vector<BoxColours> boxes = {
-        {"Text1", kBlue, kWhite},         {"Text2", kBlue, kWhite},         {"Text3", kBlue, window},
-        {"Text4", kBlue, window},         {"Text9", kBlue, kWhite},         {"Text10", kBlue, window},
-        {"Text13", kBlue, window},        {"Text19", kLightYellow, {}},     {"Text20", kLightYellow, {}},
-        {"Text21", kLightYellow, {}},     {"Text22", kLightYellow, {}},     {"Text23", kYellow, {}},
-        {"Text5", kLightBlue, {}},        {"Text11", kLightBlue, {}},       {"Text7", kLightBlue, {}},
-        {"Text6", kLightBlue, {}},        {"Text12", kLightBlue, {}},       {"Text8", kLightBlue, {}},
-        {"Text24", kYellow, {}},          {"Combo1", kBlue, window},        {"Text17", kBlue, kWhite},
-        {"Text25", kBlue, window},        {"Text14", kLightYellow, kBlack}, {"Text16", kYellow, kBlack},
-        {"Text26", kYellow, {}},          {"Text15", kLightYellow, {}},     {"Text18", kGreen, {}},
+        {"Text1", kBlue, kWhite},     {"Text2", kBlue, kWhite},         {"Text3", kBlue, window},
+        {"Text4", kBlue, window},     {"Text9", kBlue, kWhite},         {"Text10", kBlue, window},
+        {"Text13", kBlue, window},    {"Text19", kLightYellow, {}},     {"Text20", kLightYellow, {}},
+        {"Text21", kLightYellow, {}}, {"Text22", kLightYellow, {}},     {"Text23", kYellow, {}},
+        {"Text5", kLightBlue, {}},    {"Text11", kLightBlue, {}},       {"Text7", kLightBlue, {}},
+        {"Text6", kLightBlue, {}},    {"Text12", kLightBlue, {}},       {"Text8", kLightBlue, {}},
+        {"Text24", kYellow, {}},      {"Combo1", kBlue, window},        {"Text17", kBlue, kWhite},
+        {"Text25", kBlue, window},    {"Text14", kLightYellow, kBlack}, {"Text16", kYellow, kBlack},
+        {"Text26", kYellow, {}},      {"Text15", kLightYellow, {}},     {"Text18", kGreen, {}},
     };
     const QColor defaultText = QApplication::palette().color(QPalette::Text);
     for (const BoxColours& box : boxes) {
@@ -507,7 +511,8 @@ void BasementWallWindowTest::captionsAndUnitsStandBesideTheirBoxes() {
         const QList<QLabel*> labels = frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         QList<QWidget*> boxes;
         for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if ((qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)) && !child->isHidden()) boxes << child;
+            if ((qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)) && !child->isHidden())
+                boxes << child;
         }
         for (QLabel* label : labels) {
             const qreal textWidth = label->fontMetrics().horizontalAdvance(label->text());
@@ -614,11 +619,11 @@ void BasementWallWindowTest::reportBoxAndBarGradeList() {
 }
 
 void BasementWallWindowTest::tabOrderAsDesigned() {
-    const QStringList expected = {"Picture1", "Text1",  "Text2",  "Text3",  "Text4",    "Command1", "Text5",
-                                  "Text6",    "Text7",  "Text8",  "Command2", "Text9",  "Text10",   "Text11",
-                                  "Text12",   "Text13", "Text14", "Text15", "Text16",   "Text17",   "Combo1",
-                                  "Text18",   "Text19", "Text20", "Text21", "Text22",   "Text23",   "Text24",
-                                  "Text25",   "Text26", "Command4", "Text29", "Command3"};
+    const QStringList expected = {"Picture1", "Text1",  "Text2",    "Text3",    "Text4",   "Command1", "Text5",
+                                  "Text6",    "Text7",  "Text8",    "Command2", "Text9",   "Text10",   "Text11",
+                                  "Text12",   "Text13", "Text14",   "Text15",   "Text16",  "Text17",   "Combo1",
+                                  "Text18",   "Text19", "Text20",   "Text21",   "Text22",  "Text23",   "Text24",
+                                  "Text25",   "Text26", "Command4", "Text29",   "Command3"};
     Enlarge();
     QCOMPARE(TabCycle(), expected);
 }
@@ -627,12 +632,18 @@ void BasementWallWindowTest::strengthCalculationFillsTheBoxes() {
     Click("Command1");
     QCOMPARE(Status(), QString());
     const std::vector<std::pair<const char*, const char*>> results = {
-        {"Text19", "5"},          {"Text20", "4.5"},
-        {"Text21", "24.75"},      {"Text22", "45"},
-        {"Text23", "96.1"},       {"Text5", "107.2080"},
-        {"Text6", "85.2556"},     {"Text24", "110.2688"},
-        {"Text11", "32.0415766705536"}, {"Text12", "25.1085968211755"},
-        {"Text7", "1527.315"},    {"Text8", "1196.843"},
+        {"Text19", "5"},
+        {"Text20", "4.5"},
+        {"Text21", "24.75"},
+        {"Text22", "45"},
+        {"Text23", "96.1"},
+        {"Text5", "107.2080"},
+        {"Text6", "85.2556"},
+        {"Text24", "110.2688"},
+        {"Text11", "32.0415766705536"},
+        {"Text12", "25.1085968211755"},
+        {"Text7", "1527.315"},
+        {"Text8", "1196.843"},
     };
     for (const auto& [name, text] : results) QCOMPARE(Text(name), Q(text));
     // A result longer than its box shows from its start.
@@ -647,7 +658,7 @@ void BasementWallWindowTest::crackWidthCheckAfterStrength() {
     Click("Command2");
     QCOMPARE(Status(), QString());
     const std::vector<std::pair<const char*, const char*>> results = {
-        {"Text14", "2010.618"}, {"Text26", "0.013404"}, {"Text16", "0.8042"}, {"Text28", "2.01"},
+        {"Text14", "2010.618"}, {"Text26", "0.013404"}, {"Text16", "0.8042"},       {"Text28", "2.01"},
         {"Text27", "210000"},   {"Text15", "0.3427"},   {"Text18", "不满足要求！"},
     };
     for (const auto& [name, text] : results) QCOMPARE(Text(name), Q(text));
@@ -681,8 +692,10 @@ void BasementWallWindowTest::crackWidthCheckReadsTheTypedMoment() {
     Click("Command4");
     QCOMPARE(Status(), QString());
     const QStringList lines = Report().split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(44), QString(10, QLatin1Char(' ')) + QStringLiteral("ψ＝1.1-0.65*ftk/ρte/σsk=0-1.0312472049295<0.2，取ψ=0.2"));
-    QCOMPARE(lines.value(46), QString(10, QLatin1Char(' ')) + QStringLiteral("ωmax = αcr*ψ*σsk*(1.9*c+0.08*deq/ρte)/Es=0.0174mm"));
+    QCOMPARE(lines.value(44),
+             QString(10, QLatin1Char(' ')) + QStringLiteral("ψ＝1.1-0.65*ftk/ρte/σsk=0-1.0312472049295<0.2，取ψ=0.2"));
+    QCOMPARE(lines.value(46),
+             QString(10, QLatin1Char(' ')) + QStringLiteral("ωmax = αcr*ψ*σsk*(1.9*c+0.08*deq/ρte)/Es=0.0174mm"));
 }
 
 void BasementWallWindowTest::barGradeTypedIntoTheList() {
@@ -767,8 +780,8 @@ void BasementWallWindowTest::stoppedStrengthCalculationGreysTheEarlierResults() 
     // Written before the stop at the support's compression zone: the loads,
     // the moments and Mk. Not written: the depths and the steel, and the
     // crack check and report that follow from them.
-    const std::vector<const char*> written = {"Text19", "Text20", "Text21", "Text22", "Text23",
-                                              "Text5",  "Text6",  "Text24"};
+    const std::vector<const char*> written = {"Text19", "Text20", "Text21", "Text22",
+                                              "Text23", "Text5",  "Text6",  "Text24"};
     const std::vector<const char*> earlier = {"Text11", "Text7",  "Text12", "Text8",  "Text14",
                                               "Text26", "Text16", "Text15", "Text18", "Text29"};
     std::map<std::string, QString> texts;
@@ -865,9 +878,29 @@ void BasementWallWindowTest::reportPrintsATypedResultAsTyped() {
 
 void BasementWallWindowTest::garbageInEveryBoxNeverShowsANonFiniteNumber_data() {
     QTest::addColumn<QString>("text");
-    for (const char* text : {"", " ", "abc", "-", ".", ",", "1,,0", "0", "-0", "1e", "1e-320", "1e-45", "3.5e38",
-                             "1e39", "-1e39", "1e308", "-1e308", "1e309", "99999999999999999999", "0.0000001",
-                             "12abc", "--5", "+7"}) {
+    for (const char* text : {"",
+                             " ",
+                             "abc",
+                             "-",
+                             ".",
+                             ",",
+                             "1,,0",
+                             "0",
+                             "-0",
+                             "1e",
+                             "1e-320",
+                             "1e-45",
+                             "3.5e38",
+                             "1e39",
+                             "-1e39",
+                             "1e308",
+                             "-1e308",
+                             "1e309",
+                             "99999999999999999999",
+                             "0.0000001",
+                             "12abc",
+                             "--5",
+                             "+7"}) {
         QTest::newRow(text[0] ? text : "empty") << QString::fromLatin1(text);
     }
 }
@@ -879,7 +912,8 @@ void BasementWallWindowTest::garbageInEveryBoxNeverShowsANonFiniteNumber() {
     QFETCH(QString, text);
     Enlarge();
     for (QLineEdit* box : window_->centralWidget()->findChildren<QLineEdit*>()) {
-        if (box->isVisible() && !qobject_cast<QComboBox*>(box->parentWidget())) TypeInto(qPrintable(box->objectName()), text);
+        if (box->isVisible() && !qobject_cast<QComboBox*>(box->parentWidget()))
+            TypeInto(qPrintable(box->objectName()), text);
     }
     TypeInto("Combo1", text);
     for (const char* command : {"Command1", "Command2", "Command4", "Command1", "Command2", "Command4"}) {

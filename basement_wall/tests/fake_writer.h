@@ -9,9 +9,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QMap>
-#include <QFile>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -48,10 +48,10 @@ private:
 
 // One start of the stand-in, as it recorded it.
 struct WriterRun {
-    QString program;       // the path it was started as ($0)
-    QStringList arguments; // every argument, as it arrived
-    QByteArray copy;       // the file named by the third argument, as it was then
-    QStringList streams;   // what its standard input, output and error were
+    QString program;        // the path it was started as ($0)
+    QStringList arguments;  // every argument, as it arrived
+    QByteArray copy;        // the file named by the third argument, as it was then
+    QStringList streams;    // what its standard input, output and error were
 };
 
 class FakeWriter {
@@ -63,6 +63,8 @@ public:
         QDir(dir_.path()).mkpath(QStringLiteral("bin"));
         QDir(dir_.path()).mkpath(QStringLiteral("records"));
         // Each record is complete before its ".done" marker appears.
+        // One line of the script to a line.
+        // clang-format off
         const QByteArray script = "#!" + interpreter + "\n"
                                   "PATH=/usr/bin:/bin\n"
                                   "records='" + Records().toUtf8() + "'\n"
@@ -74,9 +76,11 @@ public:
                                   "cat -- \"$3\" > \"$tmp.copy\" 2>/dev/null\n"
                                   "for part in program arguments streams copy; do mv \"$tmp.$part\" \"$records/$$.$part\"; done\n"
                                   ": > \"$records/$$.done\"\n";
+        // clang-format on
         for (const QString& name : names) {
             QFile file(Bin() + QLatin1Char('/') + name);
-            if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size()) qFatal("cannot write the stand-in");
+            if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+                qFatal("cannot write the stand-in");
             file.close();
             file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -179,7 +183,7 @@ inline std::optional<ReadDocument> ReadOdfText(const QByteArray& document) {
     ReadDocument read;
     // Text styles by name: whether each raises its text.
     QMap<QString, bool> textStyles;
-    QString styleName;       // the style element being read
+    QString styleName;  // the style element being read
     QString styleFamily;
     bool inDefaultStyle = false;
     bool inBody = false;
@@ -240,8 +244,9 @@ inline std::optional<ReadDocument> ReadOdfText(const QByteArray& document) {
                     read.standardFonts = fontsOf(attributes);
                 }
                 if (styleFamily == QLatin1String("text")) {
-                    textStyles.insert(styleName, attributes.value(style, QStringLiteral("text-position"))
-                                                     .startsWith(QLatin1String("super")));
+                    textStyles.insert(
+                        styleName,
+                        attributes.value(style, QStringLiteral("text-position")).startsWith(QLatin1String("super")));
                 }
             } else if (xml.namespaceUri() == office && xml.name() == QLatin1String("text")) {
                 inBody = true;
@@ -267,7 +272,8 @@ inline std::optional<ReadDocument> ReadOdfText(const QByteArray& document) {
         } else if (xml.isCharacters() && paragraph) {
             const QString characters = xml.text().toString();
             for (QChar c : characters) {
-                if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+                    c == QLatin1Char('\r')) {
                     return std::nullopt;
                 }
             }

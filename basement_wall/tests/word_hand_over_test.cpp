@@ -125,25 +125,29 @@ void WordHandOverTest::cleanup() {
 void WordHandOverTest::documentHoldsOneParagraphPerLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("paragraphs");
-    QTest::newRow("design text of the report box") << QStringLiteral("计算书\n") << QStringList{QStringLiteral("计算书")};
+    QTest::newRow("design text of the report box")
+        << QStringLiteral("计算书\n") << QStringList{QStringLiteral("计算书")};
     QTest::newRow("the same with CR LF") << QStringLiteral("计算书\r\n") << QStringList{QStringLiteral("计算书")};
     QTest::newRow("empty box: one empty paragraph") << QString() << QStringList{QString()};
     QTest::newRow("no line end after the last line") << QStringLiteral("a\nb") << QStringList{"a", "b"};
     QTest::newRow("empty lines kept") << QStringLiteral("a\n\n\nb\n\n") << QStringList{"a", "", "", "b", ""};
     QTest::newRow("LF, CR LF and CR") << QStringLiteral("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
     QTest::newRow("blanks at start, inside and at the end")
-        << QStringLiteral("                    计 算 书  \n") << QStringList{QStringLiteral("                    计 算 书  ")};
+        << QStringLiteral("                    计 算 书  \n")
+        << QStringList{QStringLiteral("                    计 算 书  ")};
     QTest::newRow("a line of blanks only") << QStringLiteral("   \n") << QStringList{QStringLiteral("   ")};
     QTest::newRow("tabs") << QStringLiteral("\ta\t\tb") << QStringList{QStringLiteral("\ta\t\tb")};
     QTest::newRow("private-use characters and the ideographic space")
-        << QStringLiteral("实配筋为\uE001" "16@100；m\uE010 m\uE011 x\uE020 \uE030\u3000\n")
+        << QStringLiteral(
+               "实配筋为\uE001"
+               "16@100；m\uE010 m\uE011 x\uE020 \uE030\u3000\n")
         << QStringList{QStringLiteral("实配筋为Φ16@100；m² m³ x₁ 1/2\u3000")};
     QTest::newRow("markup characters") << QStringLiteral("a<b>&c\"d'e ]]> <text:s/>")
                                        << QStringList{QStringLiteral("a<b>&c\"d'e ]]> <text:s/>")};
-    QTest::newRow("a character beyond the basic plane") << QString::fromUcs4(U"x\U0001D465y") << QStringList{QString::fromUcs4(U"x\U0001D465y")};
-    QTest::newRow("control characters XML cannot hold")
-        << QStringLiteral("a\u0001b\u000Bc\u000Cd\uFFFFe")
-        << QStringList{QStringLiteral("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe")};
+    QTest::newRow("a character beyond the basic plane")
+        << QString::fromUcs4(U"x\U0001D465y") << QStringList{QString::fromUcs4(U"x\U0001D465y")};
+    QTest::newRow("control characters XML cannot hold") << QStringLiteral("a\u0001b\u000Bc\u000Cd\uFFFFe")
+                                                        << QStringList{QStringLiteral("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe")};
 }
 
 void WordHandOverTest::documentHoldsOneParagraphPerLine() {
@@ -159,8 +163,9 @@ void WordHandOverTest::blanksAreCountedAndMarkupEscaped() {
     // The report's first line: 20 blanks, then blanks between the characters.
     const QByteArray document = FlatTextDocument(QStringLiteral("                    计 算 书\n  a&b<c>\td\n"));
     QVERIFY(document.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
-    QVERIFY(document.contains("<text:p text:style-name=\"Standard\"><text:s text:c=\"20\"/>计<text:s text:c=\"1\"/>算"
-                              "<text:s text:c=\"1\"/>书</text:p>\n"));
+    QVERIFY(
+        document.contains("<text:p text:style-name=\"Standard\"><text:s text:c=\"20\"/>计<text:s text:c=\"1\"/>算"
+                          "<text:s text:c=\"1\"/>书</text:p>\n"));
     QVERIFY(document.contains(
         "<text:p text:style-name=\"Standard\"><text:s text:c=\"2\"/>a&amp;b&lt;c&gt;<text:tab/>d</text:p>\n"));
     QCOMPARE(FlatTextDocument(QStringLiteral("a\nb")).count("<text:p "), 2);
@@ -170,7 +175,8 @@ void WordHandOverTest::privateUseCharactersBecomeRealOnes() {
     // The bar-grade symbol as the Greek capital phi, in UTF-8.
     QVERIFY(FlatTextDocument(QStringLiteral("\uE001")).contains(">\xCE\xA6</text:p>"));
     // The exponent ½ has no raised character: a raised span holds it.
-    const QString line = QStringLiteral("受压区高度x\uE020＝ho-(ho\uE010-2*γo*M/α\uE020/fc/b)\uE030 =32.0415766705536mm");
+    const QString line =
+        QStringLiteral("受压区高度x\uE020＝ho-(ho\uE010-2*γo*M/α\uE020/fc/b)\uE030 =32.0415766705536mm");
     const std::optional<ReadDocument> read = ReadOdfText(FlatTextDocument(line));
     QVERIFY(read.has_value());
     QCOMPARE(read->paragraphs.size(), 1);
@@ -234,7 +240,7 @@ void WordHandOverTest::handsOverToWriterOnPath() {
     QVERIFY(file.fileName().startsWith(QStringLiteral("morvane-report-")));
     QCOMPARE(file.suffix(), QStringLiteral("fodt"));
     QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther |
-                                    QFile::ExeGroup | QFile::ExeOther),
+                                   QFile::ExeGroup | QFile::ExeOther),
              QFile::Permissions());
     QVERIFY(file.permissions() & QFile::ReadOwner);
     // Writer got the text as written, one paragraph per line.
@@ -242,7 +248,7 @@ void WordHandOverTest::handsOverToWriterOnPath() {
     const std::optional<QStringList> paragraphs = ReadParagraphs(run->copy);
     QVERIFY(paragraphs.has_value());
     QCOMPARE(*paragraphs, (QStringList{QStringLiteral("          ψ＝1.1-0.65*ftk/ρte/σsk=00.713"),
-                                        QStringLiteral("          不满足要求！"), QString()}));
+                                       QStringLiteral("          不满足要求！"), QString()}));
     QCOMPARE(writer.RunCount(), 1);
     // Writer holds none of the program's standard streams.
     QCOMPARE(run->streams, (QStringList{"/dev/null", "/dev/null", "/dev/null"}));
@@ -267,10 +273,10 @@ void WordHandOverTest::theReportReachesWriterAsTheBoxShowsIt() {
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(read->paragraphs.size(), 55);
     for (int i = 0; i < lines.size(); ++i) QCOMPARE(read->paragraphs[i], RunsOf(lines[i]));
-    QCOMPARE(ReadParagraphs(run->copy)->at(33),
-             QStringLiteral("          实配筋为Φ16@100钢筋面积As=2010.618mm²"));
+    QCOMPARE(ReadParagraphs(run->copy)->at(33), QStringLiteral("          实配筋为Φ16@100钢筋面积As=2010.618mm²"));
     QCOMPARE(ReadParagraphs(run->copy)->at(1), QStringLiteral("条件：1、土容重γ=18kN/m³；浮容重γ`=11kN/m³；"));
-    for (const QString& face : read->standardFonts) QCOMPARE(read->fontFaces.value(face), walls::gui::DesignFontStandIn());
+    for (const QString& face : read->standardFonts)
+        QCOMPARE(read->fontFaces.value(face), walls::gui::DesignFontStandIn());
 }
 
 void WordHandOverTest::pathReachesWriterAsOneArgument() {
@@ -321,7 +327,8 @@ void WordHandOverTest::earlierHandOversAreRemoved() {
     QVERIFY(MakeFile(dir + QStringLiteral("/morvane-report-Ab3dEf.odt"), 10 * 60));
     QTemporaryDir elsewhere;
     QVERIFY(MakeFile(elsewhere.filePath(QStringLiteral("target.fodt")), 10 * 60));
-    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("target.fodt")), dir + QStringLiteral("/morvane-report-link00.fodt")));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("target.fodt")),
+                        dir + QStringLiteral("/morvane-report-link00.fodt")));
     QVERIFY(QDir(dir).mkdir(QStringLiteral("morvane-report-folder.fodt")));
 
     walls::MapForm form = ReportBox(QStringLiteral("计算书\n"));

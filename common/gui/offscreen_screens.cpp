@@ -16,8 +16,8 @@ void UseDesktopOffscreenScreens() {
         return QJsonObject{{"name", name}, {"x", x}, {"y", 0}, {"width", width}, {"height", height}};
     };
     const QJsonObject configuration{
-            {"screens", QJsonArray{screen(kDesktopScreen, 0, 1920, 1080), screen(kScaledDesktopScreen, 1920, 1280, 720),
-                                   screen(kDoubleScaledDesktopScreen, 3200, 960, 540)}}};
+        {"screens", QJsonArray{screen(kDesktopScreen, 0, 1920, 1080), screen(kScaledDesktopScreen, 1920, 1280, 720),
+                               screen(kDoubleScaledDesktopScreen, 3200, 960, 540)}}};
     // The platform reads the file when the application starts; it lives as
     // long as the program.
     static std::unique_ptr<QTemporaryFile> file;

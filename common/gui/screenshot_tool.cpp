@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>

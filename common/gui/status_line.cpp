@@ -21,9 +21,7 @@ namespace walls::gui {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The window's Form, remembering the names the handler wrote.
 class RecordingForm final : public Form {
@@ -135,8 +133,7 @@ QString Joined(const QString& first, const QString& second) {
 
 }  // namespace
 
-void RunHandler(QMainWindow* window, const ResultBoxes& resultBoxes,
-                const std::function<void(walls::Form&)>& handler) {
+void RunHandler(QMainWindow* window, const ResultBoxes& resultBoxes, const std::function<void(walls::Form&)>& handler) {
     PressRecord& record = PressRecord::Of(window);
     record.RestoreGreyed();
     record.SetMessage(QString());

@@ -38,8 +38,7 @@ inline const QColor kGreyedText{128, 128, 128};
 // resultBoxes that it did not write are greyed. A name in resultBoxes that
 // the window lacks is a programming error (std::logic_error), as any other
 // exception of the handler, which passes on.
-void RunHandler(QMainWindow* window, const ResultBoxes& resultBoxes,
-                const std::function<void(walls::Form&)>& handler);
+void RunHandler(QMainWindow* window, const ResultBoxes& resultBoxes, const std::function<void(walls::Form&)>& handler);
 
 // Runs a report command: the status bar shows the last press's message, then
 // the reason of a CalculationStopped the handler throws, or its notice.

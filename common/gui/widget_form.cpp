@@ -17,9 +17,7 @@ namespace walls::gui {
 
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 [[noreturn]] void WrongKind(std::string_view what, std::string_view name, const QWidget* widget) {
     throw std::logic_error("WidgetForm: \"" + std::string(name) + "\" is a " + widget->metaObject()->className() +

@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QResource>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -161,8 +161,9 @@ private:
         if (available.isValid()) {
             const QRect framed(window_->pos(), size.grownBy(frame));
             if (!available.contains(framed)) {
-                window_->move(std::max(available.left(), std::min(framed.left(), available.right() - framed.width() + 1)),
-                              std::max(available.top(), std::min(framed.top(), available.bottom() - framed.height() + 1)));
+                window_->move(
+                    std::max(available.left(), std::min(framed.left(), available.right() - framed.width() + 1)),
+                    std::max(available.top(), std::min(framed.top(), available.bottom() - framed.height() + 1)));
             }
         }
     }
@@ -177,7 +178,10 @@ private:
 class GrowWithParent : public QObject {
 public:
     GrowWithParent(QWidget* box, QSize designClientSize, Qt::Orientations directions)
-        : QObject(box), box_(box), designRect_(box->geometry()), designClientSize_(designClientSize),
+        : QObject(box),
+          box_(box),
+          designRect_(box->geometry()),
+          designClientSize_(designClientSize),
           directions_(directions) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {

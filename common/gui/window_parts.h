@@ -38,9 +38,9 @@ void ShowDiagram(QLabel* picture, const QString& svgPath);
 
 // How a main window answers the engineer's resizing.
 enum class WindowSizing {
-    kFixed,       // keeps the size that shows its client area whole; no maximise button
-    kEnlargeable, // may be enlarged, not maximised
-    kMaximisable, // may be enlarged and maximised
+    kFixed,        // keeps the size that shows its client area whole; no maximise button
+    kEnlargeable,  // may be enlarged, not maximised
+    kMaximisable,  // may be enlarged and maximised
 };
 
 // Puts the window's client area (its central widget, whose elements stand at

@@ -25,29 +25,26 @@ struct TextMix {
 inline std::string RandomText(std::mt19937& random, std::span<const char* const> extremes, const TextMix& mix) {
     std::discrete_distribution<int> kind(mix.weights.begin(), mix.weights.end());
     switch (kind(random)) {
-    case 0:
-        return extremes[std::uniform_int_distribution<std::size_t>(0, extremes.size() - 1)(random)];
-    case 1: {
-        std::uniform_real_distribution<double> mantissa(-10, 10);
-        std::uniform_int_distribution<int> exponent(-mix.maxExponent, mix.maxExponent);
-        return std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
-    }
-    case 2:
-        return std::to_string(std::uniform_real_distribution<double>(mix.plainLow, mix.plainHigh)(random));
-    case 3: {
-        std::uniform_int_distribution<int> length(1, 400), digit(0, 9);
-        std::string digits;
-        for (int i = length(random); i > 0; --i) digits += static_cast<char>('0' + digit(random));
-        return digits;
-    }
-    case 4: {
-        std::uniform_int_distribution<int> length(0, 12), c(32, 126);
-        std::string junk;
-        for (int i = length(random); i > 0; --i) junk += static_cast<char>(c(random));
-        return junk;
-    }
-    default:
-        return std::to_string(std::uniform_int_distribution<int>(-100, 1000)(random));
+        case 0: return extremes[std::uniform_int_distribution<std::size_t>(0, extremes.size() - 1)(random)];
+        case 1: {
+            std::uniform_real_distribution<double> mantissa(-10, 10);
+            std::uniform_int_distribution<int> exponent(-mix.maxExponent, mix.maxExponent);
+            return std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
+        }
+        case 2: return std::to_string(std::uniform_real_distribution<double>(mix.plainLow, mix.plainHigh)(random));
+        case 3: {
+            std::uniform_int_distribution<int> length(1, 400), digit(0, 9);
+            std::string digits;
+            for (int i = length(random); i > 0; --i) digits += static_cast<char>('0' + digit(random));
+            return digits;
+        }
+        case 4: {
+            std::uniform_int_distribution<int> length(0, 12), c(32, 126);
+            std::string junk;
+            for (int i = length(random); i > 0; --i) junk += static_cast<char>(c(random));
+            return junk;
+        }
+        default: return std::to_string(std::uniform_int_distribution<int>(-100, 1000)(random));
     }
 }
 

@@ -35,8 +35,8 @@ TEST(CalculationStopped, IsARuntimeErrorCarryingItsReason) {
 }
 
 TEST(Stop, ThrowsCalculationStoppedWithTheReason) {
-    ExpectStop([]() -> double { Stop("墙底坡度N1为0，无法计算墙踵处墙高H1"); },
-               "墙底坡度N1为0，无法计算墙踵处墙高H1", "Stop");
+    ExpectStop([]() -> double { Stop("墙底坡度N1为0，无法计算墙踵处墙高H1"); }, "墙底坡度N1为0，无法计算墙踵处墙高H1",
+               "Stop");
 }
 
 TEST(CheckedNonZero, StopsOnZeroOfEitherSign) {
@@ -75,8 +75,8 @@ TEST(ReadFinite, StopsOnANumberTooLargeForADouble) {
 TEST(CheckedDivide, StopsOnZeroDenominatorOrQuotientNotFinite) {
     const struct {
         double numerator, denominator;
-    } stops[] = {{1, 0}, {0, 0}, {-3, 0}, {1, -0.0}, {1e308, 1e-308}, {-1e308, 1e-10},
-                 {kNaN, 1}, {1, kNaN}, {kInf, 2}, {kInf, kInf}};
+    } stops[] = {{1, 0},          {0, 0},    {-3, 0},   {1, -0.0}, {1e308, 1e-308},
+                 {-1e308, 1e-10}, {kNaN, 1}, {1, kNaN}, {kInf, 2}, {kInf, kInf}};
     for (const auto& s : stops) {
         ExpectStop([&] { return CheckedDivide(s.numerator, s.denominator, "L2为0，无法计算线刚度"); },
                    "L2为0，无法计算线刚度",

@@ -15,9 +15,7 @@ MapForm SmallForm() {
 }
 
 // A handler sees only the Form interface.
-void DoubleText1IntoText12(Form& form) {
-    form.SetText("Text12", std::to_string(2 * std::stoi(form.Text("Text1"))));
-}
+void DoubleText1IntoText12(Form& form) { form.SetText("Text12", std::to_string(2 * std::stoi(form.Text("Text1")))); }
 
 // Expects the call to throw std::logic_error whose message names the element.
 template <typename Call>

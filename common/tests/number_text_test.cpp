@@ -44,18 +44,54 @@ struct LenientCase {
 
 TEST(LenientNumber, ReadsTheLeadingNumber) {
     const LenientCase cases[] = {
-        {"", 0.0},          {" ", 0.0},       {"abc", 0.0},     {"12abc", 12.0},    {"0.5", 0.5},
-        {".5", 0.5},        {"5.", 5.0},      {"3,5", 3.0},     {"1 000", 1000.0},  {"1.2.3", 1.2},
-        {"-0.5", -0.5},     {"+7", 7.0},      {"-", 0.0},       {".", 0.0},         {"+-1", 0.0},
-        {"--1", 0.0},       {"1e", 1.0},      {"1e+", 1.0},     {"1E-", 1.0},       {"1ex", 1.0},
-        {"2E3", 2000.0},    {"2e+3", 2000.0}, {"1E-05", 1e-05}, {"1.5E+15", 1.5e15}, {"1e4e5", 1e4},
-        {"1.5e-2.7", 0.015}, {"0x10", 0.0},   {"&H10", 0.0},    {"inf", 0.0},       {"nan", 0.0},
-        {"-inf", 0.0},      {"12\r3", 12.0},  {"C30", 0.0},     {"30C", 30.0},      {"007", 7.0},
-        {"3500", 3500.0},   {"0.000", 0.0},   {"1e0005", 1e5},  {"4e-320", 4e-320},
+        {"", 0.0},
+        {" ", 0.0},
+        {"abc", 0.0},
+        {"12abc", 12.0},
+        {"0.5", 0.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"3,5", 3.0},
+        {"1 000", 1000.0},
+        {"1.2.3", 1.2},
+        {"-0.5", -0.5},
+        {"+7", 7.0},
+        {"-", 0.0},
+        {".", 0.0},
+        {"+-1", 0.0},
+        {"--1", 0.0},
+        {"1e", 1.0},
+        {"1e+", 1.0},
+        {"1E-", 1.0},
+        {"1ex", 1.0},
+        {"2E3", 2000.0},
+        {"2e+3", 2000.0},
+        {"1E-05", 1e-05},
+        {"1.5E+15", 1.5e15},
+        {"1e4e5", 1e4},
+        {"1.5e-2.7", 0.015},
+        {"0x10", 0.0},
+        {"&H10", 0.0},
+        {"inf", 0.0},
+        {"nan", 0.0},
+        {"-inf", 0.0},
+        {"12\r3", 12.0},
+        {"C30", 0.0},
+        {"30C", 30.0},
+        {"007", 7.0},
+        {"3500", 3500.0},
+        {"0.000", 0.0},
+        {"1e0005", 1e5},
+        {"4e-320", 4e-320},
         // Blanks, tabs and line feeds are passed over wherever they stand,
         // inside the sign, the digits and the exponent too.
-        {"\t1\n2", 12.0},   {"  - 5", -5.0},  {"1 . 5", 1.5},   {"1 e 3", 1000.0},  {"1e - 3", 0.001},
-        {"\n\t \n", 0.0},   {" 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7", 12345678901234567.0},
+        {"\t1\n2", 12.0},
+        {"  - 5", -5.0},
+        {"1 . 5", 1.5},
+        {"1 e 3", 1000.0},
+        {"1e - 3", 0.001},
+        {"\n\t \n", 0.0},
+        {" 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7", 12345678901234567.0},
     };
     for (const LenientCase& c : cases) {
         EXPECT_EQ(LenientNumber(c.text), c.expected) << "text \"" << c.text << "\"";
@@ -75,7 +111,7 @@ TEST(LenientNumber, NumbersOutOfRangeBecomeInfinityOrSignedZero) {
     const struct {
         const char* text;
         bool negative;
-    } tiny[] = {{"1e-400", false},  {"-1e-400", true},  {"1e-99999999999999999999999", false},
+    } tiny[] = {{"1e-400", false},   {"-1e-400", true},        {"1e-99999999999999999999999", false},
                 {"-2.4e-324", true}, {"0e99999999999", false}, {"-0", true},
                 {"1000e-330", false}};
     for (const auto& t : tiny) {
@@ -92,13 +128,26 @@ TEST(LenientNumber, NumbersOutOfRangeBecomeInfinityOrSignedZero) {
 
 TEST(StrictNumber, AcceptsNumbersAsAWhole) {
     const LenientCase cases[] = {
-        {"30", 30.0},        {"  30  ", 30.0},   {"30.0", 30.0},         {" 1", 1.0},
-        {"0.20", 0.2},       {"-12.35", -12.35}, {"+5", 5.0},            {".5", 0.5},
-        {"1,283", 1283.0},   {"1,282.82", 1282.82}, {"-1,234,567.89", -1234567.89},
-        {"1E-05", 1e-05},   {"1e-05", 1e-05},       {"1.5E+15", 1.5e15},
-        {"2E3", 2000.0},     {"-4.94065645841247E-324", -4.94065645841247E-324},
-        {"1.7976931348623157E+308", 1.7976931348623157E+308}, {"0.000000", 0.0},
-        {"000123", 123.0},   {"1,000,000.000001", 1000000.000001},
+        {"30", 30.0},
+        {"  30  ", 30.0},
+        {"30.0", 30.0},
+        {" 1", 1.0},
+        {"0.20", 0.2},
+        {"-12.35", -12.35},
+        {"+5", 5.0},
+        {".5", 0.5},
+        {"1,283", 1283.0},
+        {"1,282.82", 1282.82},
+        {"-1,234,567.89", -1234567.89},
+        {"1E-05", 1e-05},
+        {"1e-05", 1e-05},
+        {"1.5E+15", 1.5e15},
+        {"2E3", 2000.0},
+        {"-4.94065645841247E-324", -4.94065645841247E-324},
+        {"1.7976931348623157E+308", 1.7976931348623157E+308},
+        {"0.000000", 0.0},
+        {"000123", 123.0},
+        {"1,000,000.000001", 1000000.000001},
     };
     for (const LenientCase& c : cases) {
         const std::optional<double> value = StrictNumber(c.text);
@@ -114,12 +163,8 @@ TEST(StrictNumber, AcceptsNumbersAsAWhole) {
 // from the decimal point; the first group has one to three digits.
 TEST(StrictNumber, GroupingSeparatorsOnlyBetweenGroupsOfThree) {
     const LenientCase accepted[] = {
-        {"1,283", 1283.0},
-        {"4,791,627.0000", 4791627.0},
-        {"-12,345,678", -12345678.0},
-        {"+999,999.5", 999999.5},
-        {"  123,456  ", 123456.0},
-        {"1,000e3", 1000000.0},
+        {"1,283", 1283.0},        {"4,791,627.0000", 4791627.0}, {"-12,345,678", -12345678.0},
+        {"+999,999.5", 999999.5}, {"  123,456  ", 123456.0},     {"1,000e3", 1000000.0},
         {"1234", 1234.0},
     };
     for (const LenientCase& c : accepted) {
@@ -128,7 +173,7 @@ TEST(StrictNumber, GroupingSeparatorsOnlyBetweenGroupsOfThree) {
         EXPECT_EQ(*value, c.expected) << "text \"" << c.text << "\"";
     }
     const char* const rejected[] = {
-        "3,0",   "110,2688", "1,2,3",  ",5",       "1,2",      "1,23",  "1,2345", "1234,567",
+        "3,0",       "110,2688", "1,2,3",      ",5",    "1,2",    "1,23", "1,2345",    "1234,567",
         "12,34,567", "1,234,56", "1,234,5678", "-,123", "1,234,", ",123", "0.123,456", "1,234,567,89",
     };
     for (const char* text : rejected) {
@@ -138,10 +183,45 @@ TEST(StrictNumber, GroupingSeparatorsOnlyBetweenGroupsOfThree) {
 
 TEST(StrictNumber, RejectsEverythingElse) {
     const char* const texts[] = {
-        "C30", "30C", "", "   ", "1.2.3", "1,", ",1", "1e", "+-1", "0x10", "1,,2", "1.2,3", "1.,5", "1,.5",
-        "5.", ".", "-", "+", "-.", "e5", "1e+", "1e5.5", "1E5,0", "- 5", "1 000", "3,5a", "inf", "-inf",
-        "nan", "infinity", "1e 5", "\xE3\x80\x80" "30",  // an ideographic space is no blank
-        "30\n", "１", "1..2", "--1", "1-", "1e--5",
+        "C30",
+        "30C",
+        "",
+        "   ",
+        "1.2.3",
+        "1,",
+        ",1",
+        "1e",
+        "+-1",
+        "0x10",
+        "1,,2",
+        "1.2,3",
+        "1.,5",
+        "1,.5",
+        "5.",
+        ".",
+        "-",
+        "+",
+        "-.",
+        "e5",
+        "1e+",
+        "1e5.5",
+        "1E5,0",
+        "- 5",
+        "1 000",
+        "3,5a",
+        "inf",
+        "-inf",
+        "nan",
+        "infinity",
+        "1e 5",
+        "\xE3\x80\x80"
+        "30",  // an ideographic space is no blank
+        "30\n",
+        "１",
+        "1..2",
+        "--1",
+        "1-",
+        "1e--5",
     };
     for (const char* text : texts) {
         EXPECT_FALSE(StrictNumber(text).has_value()) << "text \"" << text << "\"";
@@ -150,8 +230,13 @@ TEST(StrictNumber, RejectsEverythingElse) {
 
 TEST(StrictNumber, RejectsNumbersOutOfRange) {
     const std::string texts[] = {
-        "1e400", "-1e400", "1e-400", "-1e-400", "2.4e-324",
-        "1" + std::string(400, '0'), "0." + std::string(400, '0') + "1",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "-1e-400",
+        "2.4e-324",
+        "1" + std::string(400, '0'),
+        "0." + std::string(400, '0') + "1",
         "1e99999999999999999999999",
     };
     for (const std::string& text : texts) {
@@ -213,9 +298,9 @@ TEST(FixedDecimals, RoundsGroupsAndShowsExactlyNDecimals) {
 }
 
 TEST(FixedDecimals, AgreesWithPrintfApartFromGroupingAndZeroSign) {
-    const double values[] = {0.196,  634.7,   1282.8,  -12.3456, 1e-7,      -1e-7, 0.0049999, 0.005,
-                             2.675,  1.115,   1e22,    -9.5,     123456.5, 0.045, 1e308,     -5e-324,
-                             14.3f,  1.0 / 3, 2.0 / 3, 7e-4,     -0.0005,   0.0005};
+    const double values[] = {0.196, 634.7,   1282.8,  -12.3456, 1e-7,     -1e-7, 0.0049999, 0.005,
+                             2.675, 1.115,   1e22,    -9.5,     123456.5, 0.045, 1e308,     -5e-324,
+                             14.3f, 1.0 / 3, 2.0 / 3, 7e-4,     -0.0005,  0.0005};
     for (const double x : values) {
         for (const int n : {0, 2, 4, 6}) {
             std::string reference = PrintfFixed(x, n);
@@ -294,9 +379,26 @@ TEST(GeneralNumberText, FloatShowsSevenSignificantDigitsOfTheFloat) {
 }
 
 TEST(GeneralNumberText, AgreesWithPrintfG) {
-    const double values[] = {9700,    14.3,    1282.8159166666667, -1234567.891, 1e-5,   -2.5e-7, 1e-300,
-                             5e-324,  1e15,    999999999999999,    1.5e15,       1e20,   1e300,   1.7976931348623157e308,
-                             0.1,     1.0 / 3, 123.456e-10,        -0.00012,     6.02e23, 314159.26535897932};
+    const double values[] = {9700,
+                             14.3,
+                             1282.8159166666667,
+                             -1234567.891,
+                             1e-5,
+                             -2.5e-7,
+                             1e-300,
+                             5e-324,
+                             1e15,
+                             999999999999999,
+                             1.5e15,
+                             1e20,
+                             1e300,
+                             1.7976931348623157e308,
+                             0.1,
+                             1.0 / 3,
+                             123.456e-10,
+                             -0.00012,
+                             6.02e23,
+                             314159.26535897932};
     for (const double x : values) {
         EXPECT_EQ(GeneralNumberText(x), Printf("%.15G", x)) << "x = " << Printf("%.17g", x);
         const float f = static_cast<float>(x);
@@ -334,11 +436,39 @@ TEST(FixedDecimals, NegativeCountIsAProgrammingError) {
 
 // Values across the range the programs meet, and beyond: negatives, tiny,
 // huge, values whose general text takes the exponent form.
-const double kSpread[] = {
-    0.0,       -0.0,      0.196,    0.5,      -0.5,      1.0,       -1.0,     14.3,     static_cast<double>(14.3f),
-    634.7,     1282.8159166666667,  -1234567.891,         9700.0,    0.0049999, 1e-5,     -2.5e-7,   1e-300,
-    5e-324,    999999999999999.0,   1e15,      1.5e15,    -1.5e15,   1e20,      1e300,    1.7e308,
-    123456.789, 0.000123456789,     3.14159,   2.0 / 3,   -999.995,  0.2,       1.0 / 7,  -7654321.123456789};
+const double kSpread[] = {0.0,
+                          -0.0,
+                          0.196,
+                          0.5,
+                          -0.5,
+                          1.0,
+                          -1.0,
+                          14.3,
+                          static_cast<double>(14.3f),
+                          634.7,
+                          1282.8159166666667,
+                          -1234567.891,
+                          9700.0,
+                          0.0049999,
+                          1e-5,
+                          -2.5e-7,
+                          1e-300,
+                          5e-324,
+                          999999999999999.0,
+                          1e15,
+                          1.5e15,
+                          -1.5e15,
+                          1e20,
+                          1e300,
+                          1.7e308,
+                          123456.789,
+                          0.000123456789,
+                          3.14159,
+                          2.0 / 3,
+                          -999.995,
+                          0.2,
+                          1.0 / 7,
+                          -7654321.123456789};
 
 TEST(NumberTexts, EveryFixedDecimalsTextConvertsBackToTheValueShown) {
     for (const double x : kSpread) {

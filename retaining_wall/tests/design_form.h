@@ -48,9 +48,9 @@ using BoxTexts = std::vector<std::pair<std::string, std::string>>;
 // The wall of the worked example: a 6 m gravity wall under a 2 m embankment.
 inline const BoxTexts& WorkedExampleTexts() {
     static const BoxTexts texts = {
-        {"txth", "6"},    {"txtn", "0.25"}, {"txtm", "0.05"}, {"txtb1", "1.2"}, {"txtt1", "0.5"},
-        {"txtt2", "0.3"}, {"txthd", "0.8"}, {"txtn1", "5"},   {"txtff", "0.4"}, {"txts0", "300"},
-        {"txtr1", "23"},  {"txta1", "2"},   {"txtm0", "1.5"}, {"txtbb", "8.5"}, {"txtd1", "0.75"},
+        {"txth", "6"},    {"txtn", "0.25"}, {"txtm", "0.05"},  {"txtb1", "1.2"}, {"txtt1", "0.5"},
+        {"txtt2", "0.3"}, {"txthd", "0.8"}, {"txtn1", "5"},    {"txtff", "0.4"}, {"txts0", "300"},
+        {"txtr1", "23"},  {"txta1", "2"},   {"txtm0", "1.5"},  {"txtbb", "8.5"}, {"txtd1", "0.75"},
         {"txtr", "18"},   {"txtfa", "35"},  {"txtdt", "17.5"}, {"txtl1", "10"},
     };
     return texts;

@@ -45,8 +45,7 @@ MapForm FormWith(const Edits& edits, const Edits& more = {}) { return DesignForm
 void ExpectPrinted(double actual, std::string_view printed, std::string_view what) {
     const std::size_t point = printed.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(printed.size() - point - 1);
-    EXPECT_NEAR(actual, std::strtod(std::string(printed).c_str(), nullptr), 0.5 * std::pow(10.0, -decimals))
-        << what;
+    EXPECT_NEAR(actual, std::strtod(std::string(printed).c_str(), nullptr), 0.5 * std::pow(10.0, -decimals)) << what;
 }
 
 struct Printed {
@@ -105,10 +104,9 @@ TEST(LoadClasses, APickSetsTheClassOfItsItemAndNothingElseDoes) {
         int after;
     };
     const Case cases[] = {
-        {"墙顶无荷载", 0, 1},     {"汽10,履带50", 0, 2},    {"汽15,挂80", 4, 3},
-        {"汽20,挂100", 0, 4},     {"汽超20,挂120", 2, 5},   {"汽20,挂100", 4, 4},
-        {"", 4, 4},               {"汽20，挂100", 3, 3},    {" 汽20,挂100", 3, 3},
-        {"汽20,挂100 ", 3, 3},    {"汽20,挂10", 0, 0},      {"4", 2, 2},
+        {"墙顶无荷载", 0, 1},   {"汽10,履带50", 0, 2}, {"汽15,挂80", 4, 3}, {"汽20,挂100", 0, 4},
+        {"汽超20,挂120", 2, 5}, {"汽20,挂100", 4, 4},  {"", 4, 4},          {"汽20，挂100", 3, 3},
+        {" 汽20,挂100", 3, 3},  {"汽20,挂100 ", 3, 3}, {"汽20,挂10", 0, 0}, {"4", 2, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(SelectLoadClass(c.shown, c.before), c.after) << c.shown;
 }
@@ -146,10 +144,8 @@ TEST(LoadClasses, EveryClassOfTheTable) {
         int loadClass;
         double G1, L01, G2, L02;
     };
-    const Row rows[] = {{2, 65.22, 4.2, 156.25, 4.5},
-                        {3, 72.72, 4.2, 250, 6.6},
-                        {4, 109.09, 5.6, 312.5, 6.6},
-                        {5, 200, 13, 375, 6.6}};
+    const Row rows[] = {
+        {2, 65.22, 4.2, 156.25, 4.5}, {3, 72.72, 4.2, 250, 6.6}, {4, 109.09, 5.6, 312.5, 6.6}, {5, 200, 13, 375, 6.6}};
     for (const Row& r : rows) {
         // A long segment: nothing is capped, h0 = G/R/Lb.
         const RoadLoadCaseValues v = RoadLoadCases(r.loadClass, 7.56, 2, 18, 1000);
@@ -520,9 +516,9 @@ TEST(EarthThrustOfBothCases, RandomWallsWhosePlaneMissesTheStripTakeTheGreatestU
             }
             if (t.reachesLoad || t.reachLeft <= t.reachRight - d) continue;
             ++found;
-            SCOPED_TRACE("draw " + std::to_string(draw) + ": H=" + Exact(in.H) + " N=" + Exact(N) + " A1=" +
-                         Exact(in.A1) + " M0=" + Exact(M0) + " φ=" + Exact(phiDegrees) + " δ=" +
-                         Exact(deltaDegrees) + " class " + std::to_string(loadClass));
+            SCOPED_TRACE("draw " + std::to_string(draw) + ": H=" + Exact(in.H) + " N=" + Exact(N) +
+                         " A1=" + Exact(in.A1) + " M0=" + Exact(M0) + " φ=" + Exact(phiDegrees) +
+                         " δ=" + Exact(deltaDegrees) + " class " + std::to_string(loadClass));
             const auto [greatest, theta] = GreatestUnloadedThrust(in);
             EXPECT_NEAR(t.E, greatest, 1e-9 * greatest);
             EXPECT_NEAR(t.theta0, theta, 1e-5);
@@ -588,6 +584,8 @@ TEST(Stability, VariantsOfTheWorkedExample) {
         const char* k0;
         const char* conclusion;
     };
+    // One case to a row.
+    // clang-format off
     const Case cases[] = {
         {"worked example", {}, Class4, "1.599", "2.500", "OK"},
         {"FF = 0.3 fails sliding", {{"txtff", "0.3"}}, Class4, "1.199", "2.500", "NO"},
@@ -598,6 +596,7 @@ TEST(Stability, VariantsOfTheWorkedExample) {
         {"class 1", {}, 1, "1.937", "2.638", "OK"},
         {"no class yet", {}, 0, "1.937", "2.638", "OK"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         MapForm form = FormWith(WorkedExample, c.edits);
         StabilityRunState state;
@@ -794,7 +793,7 @@ TEST(Stability, AHorizontalBaseNeedsNoSpecialPath) {
 TEST(CannotSlideOrOverturn, NoDrivingForceOrMomentGivesNoNumber) {
     // Sliding: the divisor E·cos(α + δ + α0) − W·sin α0 is the force that
     // drives the wall down its base.
-    EXPECT_FALSE(SlidingCheck(0, 0, 0.2, 0.3, 0.4, 0).number);  // exactly 0: no thrust on a level base
+    EXPECT_FALSE(SlidingCheck(0, 0, 0.2, 0.3, 0.4, 0).number);   // exactly 0: no thrust on a level base
     EXPECT_FALSE(SlidingCheck(100, 0.3, 0, 0, 0.4, 10).number);  // 10·cos 0.3 − 100·sin 0.3 < 0
     const SafetyCoefficient slides = SlidingCheck(100, 0.2, 0.2, 0.3, 0.4, 200);
     ASSERT_TRUE(slides.number);
@@ -819,8 +818,8 @@ TEST(CannotSlideOrOverturn, ACaseThatCannotPassesAndGivesWayToTheOthersNumber) {
         std::optional<double> governing;
     };
     const Case cases[] = {
-        {none, none, std::nullopt}, {none, low, 1.2}, {high, none, 2.5}, {high, low, 1.2}, {low, high, 1.2},
-        {low, low, 1.2},
+        {none, none, std::nullopt}, {none, low, 1.2}, {high, none, 2.5},
+        {high, low, 1.2},           {low, high, 1.2}, {low, low, 1.2},
     };
     for (const Case& c : cases) EXPECT_EQ(GoverningCoefficient(c.case1, c.case2).number, c.governing);
 
@@ -848,6 +847,8 @@ TEST(CannotSlideOrOverturn, WallsThatCannotSlideOrOverturn) {
         // heel that the base pressures, not the coefficients, decide it.
         const char* conclusion;
     };
+    // One case to a row.
+    // clang-format off
     const Case cases[] = {
         // A rock base 1:3.33 under a 4 m wall without fill or load:
         // α + δ + α0 = 0.244979 + 0.305433 + 0.291732 = 0.842144, W = 23·11.2975
@@ -880,6 +881,7 @@ TEST(CannotSlideOrOverturn, WallsThatCannotSlideOrOverturn) {
         {"worked example", {}, Class4, true, true, true, true, "1.599", "2.500", "OK"},
         {"FF = 0.3", {{"txtff", "0.3"}}, Class4, true, true, true, true, "1.199", "2.500", "NO"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MapForm form = FormWith(WorkedExample, c.edits);
@@ -929,17 +931,23 @@ TEST(FailedChecks, TheNoticeNamesEachFailingCheckAgainstItsLimit) {
         // σmaxG = σmax2 = 273.569 (see the worked example).
         {"σo = 250", {{"txts0", "250"}}, Class4, "不满足要求：σmax=273.6kPa＞σo=250kPa"},
         {"FF = 0.3", {{"txtff", "0.3"}}, Class4, "不满足要求：Kc=1.199＜1.3"},
-        {"FF = 0.3 and σo = 250", {{"txtff", "0.3"}, {"txts0", "250"}}, Class4,
+        {"FF = 0.3 and σo = 250",
+         {{"txtff", "0.3"}, {"txts0", "250"}},
+         Class4,
          "不满足要求：Kc=1.199＜1.3，σmax=273.6kPa＞σo=250kPa"},
         // A 4 m wall with its back leaning over a 4 m fill of slope 1:2:
         // Kc = 1.397, Ko = 1.25456, σmax = 355.218 (the resultant outside the
         // middle third).
-        {"Ko and σmax", {{"txth", "4"}, {"txtn", "-0.25"}, {"txta1", "4"}, {"txtm0", "2"}}, Class4,
+        {"Ko and σmax",
+         {{"txth", "4"}, {"txtn", "-0.25"}, {"txta1", "4"}, {"txtm0", "2"}},
+         Class4,
          "不满足要求：Ko=1.255＜1.5，σmax=355.2kPa＞σo=300kPa"},
         // Three decimals would say 1.300, which is not below 1.3.
         {"Kc just below the limit", {{"txtff", nearLimitFF}}, Class4, "不满足要求：Kc=1.2996＜1.3"},
         // A wall that cannot slide passes the sliding check; σmax = 105.132.
-        {"cannot slide, bearing fails", {{"txth", "4"}, {"txtn1", "3.33"}, {"txta1", "0"}, {"txts0", "100"}}, 1,
+        {"cannot slide, bearing fails",
+         {{"txth", "4"}, {"txtn1", "3.33"}, {"txta1", "0"}, {"txts0", "100"}},
+         1,
          "不满足要求：σmax=105.1kPa＞σo=100kPa"},
     };
     for (const Case& c : cases) {
@@ -969,13 +977,27 @@ TEST(ResultBox, Texts) {
         const char* text;
     };
     const Case cases[] = {
-        {1.59899157637491, "1.599"}, {0.5, "0.500"},        {12345.6789, "12345.679"},     {-0.25, "-0.250"},
-        {0, "0.000"},                {-0.0, "0.000"},       {-0.0001, "0.000"},            {2.50006, "2.500"},
-        {1.2996, "1.300"},           {1234567.0, "1234567.000"}, {-12.3456, "-12.346"},     {1e-20, "0.000"},
-        {9.9996, "10.000"},          {-999.9995, "-1000.000"},   {1.5e15, "1500000000000000.000"},
-        {2e-4, "0.000"},             {6e-4, "0.001"},
+        {1.59899157637491, "1.599"},
+        {0.5, "0.500"},
+        {12345.6789, "12345.679"},
+        {-0.25, "-0.250"},
+        {0, "0.000"},
+        {-0.0, "0.000"},
+        {-0.0001, "0.000"},
+        {2.50006, "2.500"},
+        {1.2996, "1.300"},
+        {1234567.0, "1234567.000"},
+        {-12.3456, "-12.346"},
+        {1e-20, "0.000"},
+        {9.9996, "10.000"},
+        {-999.9995, "-1000.000"},
+        {1.5e15, "1500000000000000.000"},
+        {2e-4, "0.000"},
+        {6e-4, "0.001"},
         // The fifteen-digit text states a value exactly halfway: it goes away from zero.
-        {0.9995, "1.000"},           {1.0005, "1.001"},     {-1.0005, "-1.001"},
+        {0.9995, "1.000"},
+        {1.0005, "1.001"},
+        {-1.0005, "-1.001"},
     };
     for (const Case& c : cases) EXPECT_EQ(ResultBoxText(c.value), c.text) << c.value;
     EXPECT_THROW(ResultBoxText(std::nan("")), walls::CalculationStopped);
@@ -998,12 +1020,20 @@ TEST(ResultBox, ThreeDecimalPictureOfTheValueItself) {
         const char* text;
     };
     const Case cases[] = {
-        {0.5, "0.500"}, {-0.5, "-0.500"}, {-12.3456, "-12.346"}, {281.435, "281.435"},
-        {12345678.9, "12345678.900"}, {0.0004, "0.000"}, {-0.0004, "0.000"}, {0, "0.000"},
+        {0.5, "0.500"},
+        {-0.5, "-0.500"},
+        {-12.3456, "-12.346"},
+        {281.435, "281.435"},
+        {12345678.9, "12345678.900"},
+        {0.0004, "0.000"},
+        {-0.0004, "0.000"},
+        {0, "0.000"},
         // 1.0005 is held just below itself.
         {1.0005, "1.000"},
         // 0.0625 is held exactly: halfway, away from zero.
-        {0.0625, "0.063"}, {-0.0625, "-0.063"}, {1e20, "100000000000000000000.000"},
+        {0.0625, "0.063"},
+        {-0.0625, "-0.063"},
+        {1e20, "100000000000000000000.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(ThreeDecimalText(c.value), c.text) << c.value;
     EXPECT_THROW(ThreeDecimalText(std::nan("")), walls::CalculationStopped);
@@ -1041,11 +1071,10 @@ TEST(RunState, ARunFillsEveryFieldFromItsBox) {
 TEST(RunState, AStartingStateHoldsNoValues) {
     const StabilityRunState state;
     EXPECT_FALSE(state.H || state.N || state.M || state.B1 || state.T1 || state.T2 || state.N1 || state.FF ||
-                 state.sigma0 || state.R1 || state.A1 || state.M0 || state.BB || state.D1 || state.phi ||
-                 state.delta || state.L1);
-    EXPECT_FALSE(state.E1 || state.EX1 || state.EY1 || state.Kc1 || state.Ko1 || state.sigmaMin1 ||
-                 state.sigmaMax1 || state.E2 || state.EX2 || state.EY2 || state.Kc2 || state.Ko2 ||
-                 state.sigmaMax2);
+                 state.sigma0 || state.R1 || state.A1 || state.M0 || state.BB || state.D1 || state.phi || state.delta ||
+                 state.L1);
+    EXPECT_FALSE(state.E1 || state.EX1 || state.EY1 || state.Kc1 || state.Ko1 || state.sigmaMin1 || state.sigmaMax1 ||
+                 state.E2 || state.EX2 || state.EY2 || state.Kc2 || state.Ko2 || state.sigmaMax2);
     EXPECT_EQ(state.hd, 0);
     EXPECT_EQ(state.R, 0);
     EXPECT_EQ(state.sigmaMin2, 0);
@@ -1083,10 +1112,10 @@ TEST(Stops, EveryBoxBlankStopsAtTheHeelHeightBeforeAnyResult) {
 
 TEST(Stops, EachStopOfTheRunAndWhatItLeaves) {
     // A simple wall whose numbers stay exact: H1 = H + hd + B2/N1 = 2 with B2 = 1.
-    const Edits simple = {{"txth", "1"},   {"txtn", "0"},    {"txtm", "0"},   {"txtb1", "1"},  {"txtt1", "0"},
-                          {"txtt2", "0"},  {"txthd", "0"},   {"txtn1", "1"},  {"txtff", "0.5"}, {"txts0", "300"},
-                          {"txtr1", "23"}, {"txta1", "1"},   {"txtm0", "1"},  {"txtbb", "8"},  {"txtd1", "0.5"},
-                          {"txtr", "18"},  {"txtfa", "30"},  {"txtdt", "15"}, {"txtl1", "10"}};
+    const Edits simple = {{"txth", "1"},   {"txtn", "0"},   {"txtm", "0"},   {"txtb1", "1"},   {"txtt1", "0"},
+                          {"txtt2", "0"},  {"txthd", "0"},  {"txtn1", "1"},  {"txtff", "0.5"}, {"txts0", "300"},
+                          {"txtr1", "23"}, {"txta1", "1"},  {"txtm0", "1"},  {"txtbb", "8"},   {"txtd1", "0.5"},
+                          {"txtr", "18"},  {"txtfa", "30"}, {"txtdt", "15"}, {"txtl1", "10"}};
     struct Case {
         const char* what;
         Edits edits;
@@ -1102,11 +1131,17 @@ TEST(Stops, EachStopOfTheRunAndWhatItLeaves) {
         {"L1 = 0 under no load", {{"txtl1", "abc"}}, 1, "汽车荷载分布长度为0，无法计算换算土层厚度", false},
         {"H1 + A1 = 0", {{"txta1", "-2"}}, Class4, "H1+A1为0，无法计算破裂角", false},
         {"φ = 0", {{"txtfa", "0"}}, Class4, "内摩擦角φ为0，无法计算破裂角", false},
-        {"a negative radicand", {{"txta1", "-1.5"}, {"txtm0", "-100"}}, 1,
-         "破裂角公式中根号内为负，无法计算破裂角", false},
+        {"a negative radicand",
+         {{"txta1", "-1.5"}, {"txtm0", "-100"}},
+         1,
+         "破裂角公式中根号内为负，无法计算破裂角",
+         false},
         {"H1 = 0", {{"txth", "0"}, {"txtb1", "0"}}, 1, "墙踵处墙高H1为0，无法计算土压力", false},
-        {"B2 = 0 in the base pressure", {{"txtb1", "1"}, {"txtt2", "-1"}, {"txtn1", "5"}}, Class4,
-         "基底宽度B2为0，无法计算基底应力", true},
+        {"B2 = 0 in the base pressure",
+         {{"txtb1", "1"}, {"txtt2", "-1"}, {"txtn1", "5"}},
+         Class4,
+         "基底宽度B2为0，无法计算基底应力",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1216,7 +1251,8 @@ TEST(Stops, TheChecksThemselves) {
         const char* reason;
     };
     const Case cases[] = {
-        {"W + EY = 0", [] { BasePressureCheck(3, 100, 50, 10, -100, 1, 1); }, "墙重与竖向土压力之和为0，无法计算偏心距"},
+        {"W + EY = 0", [] { BasePressureCheck(3, 100, 50, 10, -100, 1, 1); },
+         "墙重与竖向土压力之和为0，无法计算偏心距"},
         {"B2 = 0", [] { BasePressureCheck(0, 100, 50, 10, 10, 1, 1); }, "基底宽度B2为0，无法计算基底应力"},
         // e = B2/2 when the bracket ΣM + EY·Zx − EX·a is 0.
         {"e = B2/2", [] { BasePressureCheck(2, 100, 0, 10, 20, 1, 2); }, "合力作用于墙趾，无法计算基底应力"},
@@ -1238,12 +1274,55 @@ const char* const InputBoxes[] = {"txth",  "txtn",  "txtm",  "txtb1", "txtt1", "
                                   "txtn1", "txtff", "txts0", "txtr1", "txta1", "txtm0", "txtbb",
                                   "txtd1", "txtr",  "txtfa", "txtdt", "txtl1"};
 
-const char* const Extremes[] = {
-    "", " ", "abc", "nan", "NaN", "inf", "-inf", "1e308", "-1e308", "1e309", "-1e309",
-    "1.7976931348623157e308", "-0", "0", "1e-300", "-1e-300", "4.9e-324", "1e-320", "1e150", "-1e150",
-    "1e100", "1e20", "-1e20", "1e-20", "99999999999999999999999999999", "999999999", "-999999999",
-    "1,000", "3.", ".5", "-", "+", "e5", "1e", "0x10", "  12  ", "3abc", "90", "-90", "180", "45", "360",
-    "1", "2", "-1", "-2", "0.001", "-0.25", "7.56"};
+const char* const Extremes[] = {"",
+                                " ",
+                                "abc",
+                                "nan",
+                                "NaN",
+                                "inf",
+                                "-inf",
+                                "1e308",
+                                "-1e308",
+                                "1e309",
+                                "-1e309",
+                                "1.7976931348623157e308",
+                                "-0",
+                                "0",
+                                "1e-300",
+                                "-1e-300",
+                                "4.9e-324",
+                                "1e-320",
+                                "1e150",
+                                "-1e150",
+                                "1e100",
+                                "1e20",
+                                "-1e20",
+                                "1e-20",
+                                "99999999999999999999999999999",
+                                "999999999",
+                                "-999999999",
+                                "1,000",
+                                "3.",
+                                ".5",
+                                "-",
+                                "+",
+                                "e5",
+                                "1e",
+                                "0x10",
+                                "  12  ",
+                                "3abc",
+                                "90",
+                                "-90",
+                                "180",
+                                "45",
+                                "360",
+                                "1",
+                                "2",
+                                "-1",
+                                "-2",
+                                "0.001",
+                                "-0.25",
+                                "7.56"};
 
 bool IsThreeDecimalForm(std::string_view t) {
     std::size_t i = 0;
@@ -1265,7 +1344,6 @@ TEST(Garbage, TheFormCheckerKnowsThePicture) {
         EXPECT_FALSE(IsThreeDecimalForm(t)) << t;
     }
 }
-
 
 bool Finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
 
@@ -1302,10 +1380,10 @@ bool RunAndCheck(MapForm form, int loadClass, const std::string& trace) {
         }
     }
     for (const StabilityRunState::Value* v :
-         {&state.H, &state.N, &state.M, &state.B1, &state.T1, &state.T2, &state.N1, &state.FF, &state.sigma0,
-          &state.R1, &state.A1, &state.M0, &state.BB, &state.D1, &state.phi, &state.delta, &state.L1, &state.E1,
-          &state.EX1, &state.EY1, &state.sigmaMin1, &state.sigmaMax1, &state.E2, &state.EX2, &state.EY2,
-          &state.sigmaMax2}) {
+         {&state.H,         &state.N,      &state.M,   &state.B1,  &state.T1,       &state.T2,  &state.N1,
+          &state.FF,        &state.sigma0, &state.R1,  &state.A1,  &state.M0,       &state.BB,  &state.D1,
+          &state.phi,       &state.delta,  &state.L1,  &state.E1,  &state.EX1,      &state.EY1, &state.sigmaMin1,
+          &state.sigmaMax1, &state.E2,     &state.EX2, &state.EY2, &state.sigmaMax2}) {
         EXPECT_TRUE(Finite(*v));
     }
     for (const std::optional<SafetyCoefficient>* c : {&state.Kc1, &state.Ko1, &state.Kc2, &state.Ko2}) {
@@ -1334,7 +1412,8 @@ TEST(Garbage, HandPickedExtremesInEveryInputBox) {
 }
 
 // Mostly numbers of a wall's size, so that many runs get through.
-constexpr walls::testing::TextMix RunMix{.maxExponent = 330, .plainLow = -50, .plainHigh = 100, .weights = {2, 1, 4, 0, 1, 1}};
+constexpr walls::testing::TextMix RunMix{
+    .maxExponent = 330, .plainLow = -50, .plainHigh = 100, .weights = {2, 1, 4, 0, 1, 1}};
 
 std::string RandomText(std::mt19937& random) { return walls::testing::RandomText(random, Extremes, RunMix); }
 

@@ -100,10 +100,11 @@ void RetainingWallLocaleTest::runAndReportWriteDecimalPoints() {
     QCOMPARE(Text("txtjl"), QStringLiteral("OK"));
 
     const walls::CalculationReport report =
-            retaining_wall::FormatStabilityReport(window_->RunState(), retaining_wall::LoadClassItemText(4));
+        retaining_wall::FormatStabilityReport(window_->RunState(), retaining_wall::LoadClassItemText(4));
     const std::vector<std::string>& expected = retaining_wall::WorkedExampleReportLines();
     QCOMPARE(report.SlotCount(), 12);
-    for (int slot = 1; slot <= 12; ++slot) QCOMPARE(Q(report.Line(slot).c_str()), Q(expected[static_cast<std::size_t>(slot - 1)].c_str()));
+    for (int slot = 1; slot <= 12; ++slot)
+        QCOMPARE(Q(report.Line(slot).c_str()), Q(expected[static_cast<std::size_t>(slot - 1)].c_str()));
 }
 
 int main(int argc, char** argv) {

@@ -17,8 +17,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <future>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -74,10 +74,20 @@ TEST(NumberForms, PlainForm) {
         const char* text;
     };
     const Case cases[] = {
-        {6, " 6 "},           {1.2, " 1.2 "},  {0.05, " .05 "},  {-0.25, "-.25 "},      {-0.5, "-.5 "},
-        {999999999, " 999999999 "},            {0, " 0 "},       {-0.0, " 0 "},         {-6, "-6 "},
-        {0.75, " .75 "},      {1282.8159166666667, " 1282.81591666667 "},               {1e-5, " 1E-05 "},
-        {-1.5e15, "-1.5E+15 "}, {std::nullopt, ""},
+        {6, " 6 "},
+        {1.2, " 1.2 "},
+        {0.05, " .05 "},
+        {-0.25, "-.25 "},
+        {-0.5, "-.5 "},
+        {999999999, " 999999999 "},
+        {0, " 0 "},
+        {-0.0, " 0 "},
+        {-6, "-6 "},
+        {0.75, " .75 "},
+        {1282.8159166666667, " 1282.81591666667 "},
+        {1e-5, " 1E-05 "},
+        {-1.5e15, "-1.5E+15 "},
+        {std::nullopt, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlainNumberText(c.value), c.text) << (c.value ? std::to_string(*c.value) : "unset");
@@ -130,8 +140,10 @@ TEST(ReportLines, AfterARunThatStoppedAtTheHeelHeight) {
     const walls::CalculationReport report = FormatStabilityReport(state, "汽10,履带50");
     const std::vector<std::string> lines = Lines(report);
     EXPECT_EQ(lines[1], "墙面高度（m）H＝ 0   墙背坡度1：N＝ 0   墙面坡度1：M＝ 0   墙顶宽度（m）B1＝ 0   ");
-    EXPECT_EQ(lines[4], "土路肩宽度（m）D1＝ 0   填料容重（KN/m3）R＝ 0   内摩擦角（度）φ＝ 0   外摩擦角（度）δ＝ 0   ");
-    EXPECT_EQ(lines[5], "基底摩擦系数FF＝ 0   地基承载力（KPa）σo＝ 0   挡土墙分段长度（m）L1＝ 0   设计荷载＝汽10,履带50");
+    EXPECT_EQ(lines[4],
+              "土路肩宽度（m）D1＝ 0   填料容重（KN/m3）R＝ 0   内摩擦角（度）φ＝ 0   外摩擦角（度）δ＝ 0   ");
+    EXPECT_EQ(lines[5],
+              "基底摩擦系数FF＝ 0   地基承载力（KPa）σo＝ 0   挡土墙分段长度（m）L1＝ 0   设计荷载＝汽10,履带50");
     EXPECT_EQ(lines[7], "主动土压力E＝  EX＝  EY=  Kc=  ");
     EXPECT_EQ(lines[11], "ko=  σmin=0.000  σmax=  ");
 }
@@ -146,7 +158,8 @@ TEST(ReportLines, ARunStoppedWhileReadingTheBoxesLeavesTheLastRunsState) {
     EXPECT_THROW(RunCheck(next, 4, state), walls::CalculationStopped);
     const std::vector<std::string> after = Lines(FormatStabilityReport(state, "汽20,挂100"));
     EXPECT_EQ(after, before);
-    EXPECT_EQ(after[4], "土路肩宽度（m）D1＝ .75   填料容重（KN/m3）R＝ 18   内摩擦角（度）φ＝ 35   外摩擦角（度）δ＝ 17.5   ");
+    EXPECT_EQ(after[4],
+              "土路肩宽度（m）D1＝ .75   填料容重（KN/m3）R＝ 18   内摩擦角（度）φ＝ 35   外摩擦角（度）δ＝ 17.5   ");
 }
 
 TEST(ReportLines, SignedBattersAndTypedAngles) {
@@ -156,7 +169,8 @@ TEST(ReportLines, SignedBattersAndTypedAngles) {
     const std::vector<std::string> lines = Lines(FormatStabilityReport(state, ""));
     EXPECT_EQ(lines[1], "墙面高度（m）H＝ 6   墙背坡度1：N＝-.25   墙面坡度1：M＝ .05   墙顶宽度（m）B1＝ 1.2   ");
     // The angles held in radians print back as typed.
-    EXPECT_EQ(lines[4], "土路肩宽度（m）D1＝ .75   填料容重（KN/m3）R＝ 18   内摩擦角（度）φ＝ 30   外摩擦角（度）δ＝ 12.35   ");
+    EXPECT_EQ(lines[4],
+              "土路肩宽度（m）D1＝ .75   填料容重（KN/m3）R＝ 18   内摩擦角（度）φ＝ 30   外摩擦角（度）δ＝ 12.35   ");
 }
 
 TEST(ReportLines, TheLoadClassIsNamedByItsListItem) {
@@ -196,8 +210,8 @@ TEST(ReportLines, AWallThatCannotSlideOrOverturnSaysSo) {
     EXPECT_EQ(neither[11], "ko=不倾覆  σmin=558.151  σmax=-107.787  ");
 
     // A 4 m wall without fill on a base 1:2.5: only the truck case cannot slide.
-    const std::vector<std::string> one = Lines(
-        FormatStabilityReport(StateAfterRunOfClass(4, {{"txth", "4"}, {"txta1", "0"}, {"txtn1", "2.5"}}), ""));
+    const std::vector<std::string> one =
+        Lines(FormatStabilityReport(StateAfterRunOfClass(4, {{"txth", "4"}, {"txta1", "0"}, {"txtn1", "2.5"}}), ""));
     EXPECT_EQ(one[7], "主动土压力E＝145.291  EX＝123.833  EY=75.993  Kc=不滑移  ");
     EXPECT_EQ(one[8], "ko=5.780  σmin=104.864  σmax=112.372  ");
     EXPECT_EQ(one[10], "主动土压力E＝172.044  EX＝146.635  EY=89.985  Kc=83.756  ");
@@ -226,7 +240,8 @@ TEST(ReportLines, PrintedLines) {
     EXPECT_EQ(printed[1], "  墙面高度（m）H＝ 6   墙背坡度1：N＝ .25   墙面坡度1：M＝ .05   墙顶宽度（m）B1＝ 1.2   ");
     EXPECT_EQ(printed[6], "  汽车荷载＝");
     EXPECT_EQ(printed[11], "  ko=2.500  σmin=18.035  σmax=273.569  ");
-    for (int slot = 2; slot <= 12; ++slot) EXPECT_EQ(printed[static_cast<std::size_t>(slot - 1)], "  " + report.Line(slot));
+    for (int slot = 2; slot <= 12; ++slot)
+        EXPECT_EQ(printed[static_cast<std::size_t>(slot - 1)], "  " + report.Line(slot));
 }
 
 // ---------------------------------------------------------------------------
@@ -306,14 +321,14 @@ TEST_F(ReportFile, ASaveCreatesTheFileWithTheTwelveLinesInGbk) {
     EXPECT_TRUE(bytes.starts_with(B(19) + "Brandock\r\n"));
     EXPECT_EQ(FromGbk(bytes), report.Joined());
     // A few characters in their GBK byte pairs.
-    EXPECT_NE(bytes.find("\xC7\xBD"), std::string::npos);      // 墙
-    EXPECT_NE(bytes.find("H\xA3\xBD 6 "), std::string::npos);  // H＝ 6
-    EXPECT_NE(bytes.find("\xA6\xD2min="), std::string::npos);  // σmin=
-    EXPECT_NE(bytes.find("\xA3\xA8m\xA3\xA9"), std::string::npos);  // （m）
-    EXPECT_NE(bytes.find("1\xA3\xBAN"), std::string::npos);    // 1：N
-    EXPECT_NE(bytes.find("\xA6\xD5\xA3\xBD 35 "), std::string::npos);  // φ＝ 35
+    EXPECT_NE(bytes.find("\xC7\xBD"), std::string::npos);                // 墙
+    EXPECT_NE(bytes.find("H\xA3\xBD 6 "), std::string::npos);            // H＝ 6
+    EXPECT_NE(bytes.find("\xA6\xD2min="), std::string::npos);            // σmin=
+    EXPECT_NE(bytes.find("\xA3\xA8m\xA3\xA9"), std::string::npos);       // （m）
+    EXPECT_NE(bytes.find("1\xA3\xBAN"), std::string::npos);              // 1：N
+    EXPECT_NE(bytes.find("\xA6\xD5\xA3\xBD 35 "), std::string::npos);    // φ＝ 35
     EXPECT_NE(bytes.find("\xA6\xC4\xA3\xBD 17.5 "), std::string::npos);  // δ＝ 17.5
-    EXPECT_EQ(bytes.find("\xEF\xBC"), std::string::npos);  // no UTF-8 full-width sign left
+    EXPECT_EQ(bytes.find("\xEF\xBC"), std::string::npos);                // no UTF-8 full-width sign left
     // Every line ends with CR LF, the last one too, and no LF stands alone.
     std::size_t lineFeeds = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -400,9 +415,7 @@ TEST_F(ReportFile, AFileThatCannotBeWrittenGivesTheReason) {
         std::string path;
         std::string reason;
     };
-    {
-        std::ofstream plain(Path("plain"), std::ios::binary);
-    }
+    { std::ofstream plain(Path("plain"), std::ios::binary); }
     const Case cases[] = {
         {folder_, "无法打开计算书文件" + folder_ + "：这是一个文件夹"},
         {Path("missing/report.txt"), "无法打开计算书文件" + Path("missing/report.txt") + "：文件夹不存在"},
@@ -433,7 +446,6 @@ TEST_F(ReportFile, AReadOnlyFileIsLeftAsItWas) {
     EXPECT_EQ(result.reason, "无法打开计算书文件" + path + "：没有写入权限");
     EXPECT_EQ(Contents(path), "kept");
 }
-
 
 // A named pipe is refused at once, whether or not something reads it, and
 // gets no byte.

@@ -37,8 +37,8 @@
 #include <sys/stat.h>
 
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,55 +56,55 @@ using namespace walls::gui::testing;
 
 // Every element of Form1 as it stands once the window has loaded.
 const DesignElement kDesign[] = {
-        {"Picture1", "centralwidget", "QLabel", {0, 100, 3735, 3015}, nullptr},
-        {"Frame2", "centralwidget", "QGroupBox", {0, 3240, 3735, 855}, "计算结果："},
-        {"Frame1", "centralwidget", "QGroupBox", {3770, 0, 4935, 4095}, "原始数据："},
-        {"Label1", "Frame1", "QLabel", {120, 360, 1320, 255}, "墙面高度(m)H＝"},
-        {"txth", "Frame1", "QLineEdit", {1440, 360, 1095, 270}, " "},
-        {"Label2", "Frame1", "QLabel", {120, 720, 1320, 255}, "墙背坡度(±)N="},
-        {"txtn", "Frame1", "QLineEdit", {1440, 720, 1095, 270}, " "},
-        {"Label3", "Frame1", "QLabel", {120, 1080, 1320, 255}, "墙面坡度M＝"},
-        {"txtm", "Frame1", "QLineEdit", {1440, 1080, 1095, 270}, " "},
-        {"Label4", "Frame1", "QLabel", {120, 1440, 1320, 255}, "墙顶宽度B1＝"},
-        {"txtb1", "Frame1", "QLineEdit", {1440, 1440, 1095, 270}, " "},
-        {"Label5", "Frame1", "QLabel", {120, 1800, 1320, 255}, "墙趾宽度T1＝"},
-        {"txtt1", "Frame1", "QLineEdit", {1440, 1800, 1095, 270}, " "},
-        {"Label6", "Frame1", "QLabel", {120, 2160, 1320, 255}, "墙趾宽度T2＝"},
-        {"txtt2", "Frame1", "QLineEdit", {1440, 2160, 1095, 270}, " "},
-        {"Label7", "Frame1", "QLabel", {120, 2520, 1320, 255}, "墙趾高度hd＝"},
-        {"txthd", "Frame1", "QLineEdit", {1440, 2520, 1095, 270}, " "},
-        {"Label8", "Frame1", "QLabel", {120, 2880, 1320, 255}, "墙底坡度N1="},
-        {"txtn1", "Frame1", "QLineEdit", {1440, 2880, 1095, 270}, " "},
-        {"Label9", "Frame1", "QLabel", {120, 3240, 1320, 255}, "砌体容重R1＝"},
-        {"txtr1", "Frame1", "QLineEdit", {1440, 3240, 1095, 270}, " "},
-        {"Label10", "Frame1", "QLabel", {120, 3600, 1320, 255}, "填土高度A1＝"},
-        {"txta1", "Frame1", "QLineEdit", {1440, 3600, 1095, 270}, " "},
-        {"Label11", "Frame1", "QLabel", {2640, 360, 1080, 255}, "路堤边坡M0＝"},
-        {"txtm0", "Frame1", "QLineEdit", {3720, 360, 1095, 270}, " "},
-        {"Label12", "Frame1", "QLabel", {2640, 720, 1080, 255}, "路基宽度BB＝"},
-        {"txtbb", "Frame1", "QLineEdit", {3720, 720, 1095, 270}, " "},
-        {"Label13", "Frame1", "QLabel", {2640, 1080, 1080, 255}, "路肩宽度D1＝"},
-        {"txtd1", "Frame1", "QLineEdit", {3720, 1080, 1095, 270}, " "},
-        {"Label14", "Frame1", "QLabel", {2640, 1440, 1080, 255}, "填料容重R＝"},
-        {"txtr", "Frame1", "QLineEdit", {3720, 1440, 1095, 270}, " "},
-        {"Label15", "Frame1", "QLabel", {2640, 1800, 1080, 255}, "内摩擦角Φ＝"},
-        {"txtfa", "Frame1", "QLineEdit", {3720, 1800, 1095, 270}, " "},
-        {"Label16", "Frame1", "QLabel", {2640, 2160, 1080, 255}, "外摩擦角δ＝"},
-        {"txtdt", "Frame1", "QLineEdit", {3720, 2160, 1095, 270}, " "},
-        {"Label17", "Frame1", "QLabel", {2640, 2520, 1080, 255}, "挡墙长度L1＝"},
-        {"txtl1", "Frame1", "QLineEdit", {3720, 2520, 1095, 270}, " "},
-        {"Label18", "Frame1", "QLabel", {2640, 2880, 1080, 255}, "摩擦系数FF＝"},
-        {"txtff", "Frame1", "QLineEdit", {3720, 2880, 1095, 270}, " "},
-        {"Label19", "Frame1", "QLabel", {2640, 3240, 1080, 255}, "承载力σo＝"},
-        {"txts0", "Frame1", "QLineEdit", {3720, 3240, 1095, 270}, " "},
-        {"Label20", "Frame1", "QLabel", {2640, 3600, 960, 255}, "设计荷载＝"},
-        {"cbohz", "Frame1", "QComboBox", {3600, 3600, 1215, 300}, ""},
-        {"Label21", "Frame2", "QLabel", {40, 360, 375, 255}, "Kc＝"},
-        {"txtkc", "Frame2", "QLineEdit", {400, 360, 975, 270}, " "},
-        {"Label22", "Frame2", "QLabel", {1440, 360, 375, 255}, "Ko＝"},
-        {"txtk0", "Frame2", "QLineEdit", {1800, 360, 855, 270}, " "},
-        {"Label23", "Frame2", "QLabel", {2680, 360, 375, 255}, "结论"},
-        {"txtjl", "Frame2", "QLineEdit", {3140, 360, 495, 270}, " "},
+    {"Picture1", "centralwidget", "QLabel", {0, 100, 3735, 3015}, nullptr},
+    {"Frame2", "centralwidget", "QGroupBox", {0, 3240, 3735, 855}, "计算结果："},
+    {"Frame1", "centralwidget", "QGroupBox", {3770, 0, 4935, 4095}, "原始数据："},
+    {"Label1", "Frame1", "QLabel", {120, 360, 1320, 255}, "墙面高度(m)H＝"},
+    {"txth", "Frame1", "QLineEdit", {1440, 360, 1095, 270}, " "},
+    {"Label2", "Frame1", "QLabel", {120, 720, 1320, 255}, "墙背坡度(±)N="},
+    {"txtn", "Frame1", "QLineEdit", {1440, 720, 1095, 270}, " "},
+    {"Label3", "Frame1", "QLabel", {120, 1080, 1320, 255}, "墙面坡度M＝"},
+    {"txtm", "Frame1", "QLineEdit", {1440, 1080, 1095, 270}, " "},
+    {"Label4", "Frame1", "QLabel", {120, 1440, 1320, 255}, "墙顶宽度B1＝"},
+    {"txtb1", "Frame1", "QLineEdit", {1440, 1440, 1095, 270}, " "},
+    {"Label5", "Frame1", "QLabel", {120, 1800, 1320, 255}, "墙趾宽度T1＝"},
+    {"txtt1", "Frame1", "QLineEdit", {1440, 1800, 1095, 270}, " "},
+    {"Label6", "Frame1", "QLabel", {120, 2160, 1320, 255}, "墙趾宽度T2＝"},
+    {"txtt2", "Frame1", "QLineEdit", {1440, 2160, 1095, 270}, " "},
+    {"Label7", "Frame1", "QLabel", {120, 2520, 1320, 255}, "墙趾高度hd＝"},
+    {"txthd", "Frame1", "QLineEdit", {1440, 2520, 1095, 270}, " "},
+    {"Label8", "Frame1", "QLabel", {120, 2880, 1320, 255}, "墙底坡度N1="},
+    {"txtn1", "Frame1", "QLineEdit", {1440, 2880, 1095, 270}, " "},
+    {"Label9", "Frame1", "QLabel", {120, 3240, 1320, 255}, "砌体容重R1＝"},
+    {"txtr1", "Frame1", "QLineEdit", {1440, 3240, 1095, 270}, " "},
+    {"Label10", "Frame1", "QLabel", {120, 3600, 1320, 255}, "填土高度A1＝"},
+    {"txta1", "Frame1", "QLineEdit", {1440, 3600, 1095, 270}, " "},
+    {"Label11", "Frame1", "QLabel", {2640, 360, 1080, 255}, "路堤边坡M0＝"},
+    {"txtm0", "Frame1", "QLineEdit", {3720, 360, 1095, 270}, " "},
+    {"Label12", "Frame1", "QLabel", {2640, 720, 1080, 255}, "路基宽度BB＝"},
+    {"txtbb", "Frame1", "QLineEdit", {3720, 720, 1095, 270}, " "},
+    {"Label13", "Frame1", "QLabel", {2640, 1080, 1080, 255}, "路肩宽度D1＝"},
+    {"txtd1", "Frame1", "QLineEdit", {3720, 1080, 1095, 270}, " "},
+    {"Label14", "Frame1", "QLabel", {2640, 1440, 1080, 255}, "填料容重R＝"},
+    {"txtr", "Frame1", "QLineEdit", {3720, 1440, 1095, 270}, " "},
+    {"Label15", "Frame1", "QLabel", {2640, 1800, 1080, 255}, "内摩擦角Φ＝"},
+    {"txtfa", "Frame1", "QLineEdit", {3720, 1800, 1095, 270}, " "},
+    {"Label16", "Frame1", "QLabel", {2640, 2160, 1080, 255}, "外摩擦角δ＝"},
+    {"txtdt", "Frame1", "QLineEdit", {3720, 2160, 1095, 270}, " "},
+    {"Label17", "Frame1", "QLabel", {2640, 2520, 1080, 255}, "挡墙长度L1＝"},
+    {"txtl1", "Frame1", "QLineEdit", {3720, 2520, 1095, 270}, " "},
+    {"Label18", "Frame1", "QLabel", {2640, 2880, 1080, 255}, "摩擦系数FF＝"},
+    {"txtff", "Frame1", "QLineEdit", {3720, 2880, 1095, 270}, " "},
+    {"Label19", "Frame1", "QLabel", {2640, 3240, 1080, 255}, "承载力σo＝"},
+    {"txts0", "Frame1", "QLineEdit", {3720, 3240, 1095, 270}, " "},
+    {"Label20", "Frame1", "QLabel", {2640, 3600, 960, 255}, "设计荷载＝"},
+    {"cbohz", "Frame1", "QComboBox", {3600, 3600, 1215, 300}, ""},
+    {"Label21", "Frame2", "QLabel", {40, 360, 375, 255}, "Kc＝"},
+    {"txtkc", "Frame2", "QLineEdit", {400, 360, 975, 270}, " "},
+    {"Label22", "Frame2", "QLabel", {1440, 360, 375, 255}, "Ko＝"},
+    {"txtk0", "Frame2", "QLineEdit", {1800, 360, 855, 270}, " "},
+    {"Label23", "Frame2", "QLabel", {2680, 360, 375, 255}, "结论"},
+    {"txtjl", "Frame2", "QLineEdit", {3140, 360, 495, 270}, " "},
 };
 
 // The nineteen input boxes in the order of the focus: down the left column,
@@ -117,24 +117,24 @@ const char* const kResultBoxes[] = {"txtkc", "txtk0", "txtjl"};
 
 // The guidance text of frmshm, line by line.
 const char* const kGuidance[] = {
-        "说明：                          ",
-        "     1、本程序主要验算挡土墙的抗滑移稳定性、抗倾覆",
-        "稳定性及地基承载力。                ",
-        "     2、基底倾斜：土质（<=1：5）、石质（<=1：3.33） ",
-        "     3、填料容重：填土（17.0～18.0）、填石（19.0～",
-        "20.0）、填石灰土（17.5）       ",
-        "     4、基底摩擦系数：粘性土（0.25～0.4）、砂（0.40",
-        "）、砾（卵）石类土（0.40～0.50）、软质岩石（0.40～",
-        "0.60）、表面粗糙的硬质岩石（0.60～0.70）",
-        "     5、砌体容重：砖砌体（18.0）、干砌块石或片石（",
-        "21.0）、浆砌片石（23.0）、浆砌块石或料石（24.0～",
-        "25.0）、混凝土或片石混凝土（24）、钢筋混凝土（25.0",
-        "～26.0）",
-        "     6、内摩擦角：不易风化石块（45～50）；不易风化",
-        "碎石、大卵石（40）；小卵石、砾石、砾砂、粗砂、石屑",
-        "、碎石土（35）；中、细砂、卵（砾）石土、风化石料、",
-        "一般土壤（30～35）；粉土（20）",
-        "     7、外摩擦角：墙背光滑（δ＝0）；石砌墙身（δ＝φ/2～2*φ/3）；台阶型石砌墙身（δ＝2*φ/3）；假想墙背（δ＝φ）",
+    "说明：                          ",
+    "     1、本程序主要验算挡土墙的抗滑移稳定性、抗倾覆",
+    "稳定性及地基承载力。                ",
+    "     2、基底倾斜：土质（<=1：5）、石质（<=1：3.33） ",
+    "     3、填料容重：填土（17.0～18.0）、填石（19.0～",
+    "20.0）、填石灰土（17.5）       ",
+    "     4、基底摩擦系数：粘性土（0.25～0.4）、砂（0.40",
+    "）、砾（卵）石类土（0.40～0.50）、软质岩石（0.40～",
+    "0.60）、表面粗糙的硬质岩石（0.60～0.70）",
+    "     5、砌体容重：砖砌体（18.0）、干砌块石或片石（",
+    "21.0）、浆砌片石（23.0）、浆砌块石或料石（24.0～",
+    "25.0）、混凝土或片石混凝土（24）、钢筋混凝土（25.0",
+    "～26.0）",
+    "     6、内摩擦角：不易风化石块（45～50）；不易风化",
+    "碎石、大卵石（40）；小卵石、砾石、砾砂、粗砂、石屑",
+    "、碎石土（35）；中、细砂、卵（砾）石土、风化石料、",
+    "一般土壤（30～35）；粉土（20）",
+    "     7、外摩擦角：墙背光滑（δ＝0）；石砌墙身（δ＝φ/2～2*φ/3）；台阶型石砌墙身（δ＝2*φ/3）；假想墙背（δ＝φ）",
 };
 
 struct Input {
@@ -144,10 +144,10 @@ struct Input {
 
 // The worked example of the stability check.
 const Input kWorkedExample[] = {
-        {"txth", "6"},    {"txtn", "0.25"},  {"txtm", "0.05"}, {"txtb1", "1.2"}, {"txtt1", "0.5"},
-        {"txtt2", "0.3"}, {"txthd", "0.8"},  {"txtn1", "5"},   {"txtff", "0.4"}, {"txts0", "300"},
-        {"txtr1", "23"},  {"txta1", "2"},    {"txtm0", "1.5"}, {"txtbb", "8.5"}, {"txtd1", "0.75"},
-        {"txtr", "18"},   {"txtfa", "35"},   {"txtdt", "17.5"}, {"txtl1", "10"},
+    {"txth", "6"},    {"txtn", "0.25"}, {"txtm", "0.05"},  {"txtb1", "1.2"}, {"txtt1", "0.5"},
+    {"txtt2", "0.3"}, {"txthd", "0.8"}, {"txtn1", "5"},    {"txtff", "0.4"}, {"txts0", "300"},
+    {"txtr1", "23"},  {"txta1", "2"},   {"txtm0", "1.5"},  {"txtbb", "8.5"}, {"txtd1", "0.75"},
+    {"txtr", "18"},   {"txtfa", "35"},  {"txtdt", "17.5"}, {"txtl1", "10"},
 };
 
 // The bytes of a UTF-8 text in GBK, through glibc's iconv.
@@ -251,12 +251,12 @@ struct PdfWord {
 // The words of a PDF as pdftotext -bbox reads them, and the pages' widths.
 QList<PdfWord> PdfWords(const QString& pdf, QList<qreal>* pageWidths) {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression item(QStringLiteral(
-            R"re(<page width="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        R"re(<page width="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
     int page = -1;
     for (const QRegularExpressionMatch& m : item.globalMatch(html)) {
@@ -270,7 +270,10 @@ QList<PdfWord> PdfWords(const QString& pdf, QList<qreal>* pageWidths) {
         word.box = QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()),
                           QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()));
         // The text layer escapes the characters XML reserves.
-        word.text = m.captured(6).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        word.text = m.captured(6)
+                        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         words.append(word);
     }
     return words;
@@ -345,8 +348,8 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& pdf, QPageSize::PageSizeId s
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdf);
-    printer->setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
-                                       QPageLayout::Millimeter));
+    printer->setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait,
+                                       QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
     return printer;
 }
 
@@ -452,7 +455,7 @@ private:
     // complete run (none before one), line by line.
     walls::CalculationReport ReportOfTheRun() const {
         return retaining_wall::FormatStabilityReport(
-                window_->RunState(), retaining_wall::LoadClassItemText(window_->ReportLoadClass().value_or(0)));
+            window_->RunState(), retaining_wall::LoadClassItemText(window_->ReportLoadClass().value_or(0)));
     }
     QStringList ReportNow() const {
         const walls::CalculationReport report = ReportOfTheRun();
@@ -516,7 +519,8 @@ void RetainingWallWindowTest::windowAsDesigned() {
     const QPixmap diagram = picture->pixmap();
     QVERIFY(!diagram.isNull());
     const QSize inside = picture->contentsRect().size();
-    QCOMPARE(diagram.deviceIndependentSize().toSize(), QSize(std::min(250, inside.width()), std::min(197, inside.height())));
+    QCOMPARE(diagram.deviceIndependentSize().toSize(),
+             QSize(std::min(250, inside.width()), std::min(197, inside.height())));
     // The wall in grey, the embankment behind it, black outlines, blue
     // dimensions and loads.
     const QImage drawn = diagram.toImage();
@@ -556,7 +560,8 @@ void RetainingWallWindowTest::tooltips() {
     QCOMPARE(Find("txtn1")->toolTip(), QStringLiteral("基底水平时，数值为999999999"));
     // No other element has one: the frame's tooltip stands for everything in it.
     for (QWidget* widget : window_->findChildren<QWidget*>()) {
-        if (widget->objectName() == QStringLiteral("Frame1") || widget->objectName() == QStringLiteral("txtn1")) continue;
+        if (widget->objectName() == QStringLiteral("Frame1") || widget->objectName() == QStringLiteral("txtn1"))
+            continue;
         QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
     }
 }
@@ -589,13 +594,13 @@ void RetainingWallWindowTest::menusAsDesigned() {
         QKeySequence shortcut;
     };
     const std::vector<std::pair<const char*, std::vector<Item>>> menus = {
-            {"wenjian",
-             {{"baoc", "保存", QKeySequence(QStringLiteral("Ctrl+S"))},
-              {"daying", "打印", QKeySequence(QStringLiteral("Ctrl+P"))},
-              {"mn1", nullptr, {}},
-              {"tchu", "退出", QKeySequence(QStringLiteral("Ctrl+Q"))}}},
-            {"gongch",
-             {{"yunxing", "运行", QKeySequence(QStringLiteral("F5"))}, {"mn2", nullptr, {}}, {"shuoming", "说明", {}}}},
+        {"wenjian",
+         {{"baoc", "保存", QKeySequence(QStringLiteral("Ctrl+S"))},
+          {"daying", "打印", QKeySequence(QStringLiteral("Ctrl+P"))},
+          {"mn1", nullptr, {}},
+          {"tchu", "退出", QKeySequence(QStringLiteral("Ctrl+Q"))}}},
+        {"gongch",
+         {{"yunxing", "运行", QKeySequence(QStringLiteral("F5"))}, {"mn2", nullptr, {}}, {"shuoming", "说明", {}}}},
     };
     for (const auto& [menuName, items] : menus) {
         const QList<QAction*> actions = Find<QMenu>(menuName)->actions();
@@ -680,9 +685,15 @@ void RetainingWallWindowTest::runAsTheEngineerDoesIt_data() {
     QTest::addColumn<QString>("kc");
     QTest::addColumn<QString>("ko");
     QTest::addColumn<QString>("conclusion");
-    QTest::newRow("汽20,挂100") << 3 << "1.599" << "2.500" << "OK";
-    QTest::newRow("墙顶无荷载") << 0 << "1.937" << "2.638" << "OK";
-    QTest::newRow("no class picked") << -1 << "1.937" << "2.638" << "OK";
+    QTest::newRow("汽20,挂100") << 3 << "1.599"
+                                << "2.500"
+                                << "OK";
+    QTest::newRow("墙顶无荷载") << 0 << "1.937"
+                                << "2.638"
+                                << "OK";
+    QTest::newRow("no class picked") << -1 << "1.937"
+                                     << "2.638"
+                                     << "OK";
 }
 
 void RetainingWallWindowTest::runAsTheEngineerDoesIt() {
@@ -884,8 +895,8 @@ void RetainingWallWindowTest::instructionsWindowAsDesigned() {
     // the last line of the text ends above the box's bottom edge.
     const QTextBlock last = guidance->document()->findBlockByNumber(17);
     const QTextLine lastLine = last.layout()->lineAt(last.layout()->lineCount() - 1);
-    const qreal textBottom = guidance->document()->documentLayout()->blockBoundingRect(last).top() + lastLine.y() +
-                             lastLine.height();
+    const qreal textBottom =
+        guidance->document()->documentLayout()->blockBoundingRect(last).top() + lastLine.y() + lastLine.height();
     QVERIFY2(textBottom <= guidance->viewport()->height(), qPrintable(QString::number(textBottom)));
     // Every line is drawn whole: the ink of its glyphs lies inside the
     // viewport and clear of the ink of the lines above and below it.
@@ -934,7 +945,8 @@ void RetainingWallWindowTest::instructionsWindowDoesNotBlock() {
     ChooseMenuItem("gongch", "shuoming");
     QCOMPARE(window_->Instructions(), shown);
     int instructionWindows = 0;
-    for (QWidget* top : QApplication::topLevelWidgets()) instructionWindows += qobject_cast<InstructionsWindow*>(top) ? 1 : 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        instructionWindows += qobject_cast<InstructionsWindow*>(top) ? 1 : 0;
     QCOMPARE(instructionWindows, 1);
     QVERIFY(shown->isVisible());
 }
@@ -1037,7 +1049,8 @@ void RetainingWallWindowTest::cancelledSaveWritesNothing() {
         // no overwrite question.
         dialog->reject();
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("text files(*.txt)"), QStringLiteral("all files(*.*)")}));
+        QCOMPARE(dialog->nameFilters(),
+                 (QStringList{QStringLiteral("text files(*.txt)"), QStringLiteral("all files(*.*)")}));
         QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("text files(*.txt)"));
         QCOMPARE(dialog->defaultSuffix(), QString());
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -1082,7 +1095,8 @@ void RetainingWallWindowTest::twoSavesAppendTwoReportsToTheChosenFile() {
     QCOMPARE(bytes, oneReport + oneReport);
     QVERIFY(bytes.startsWith("                   Brandock\r\n"));
     QVERIFY(oneReport.contains(Gbk("设计荷载＝汽20,挂100\r\n")));
-    QVERIFY(oneReport.contains(Gbk("墙面高度（m）H＝ 6   墙背坡度1：N＝ .25   墙面坡度1：M＝ .05   墙顶宽度（m）B1＝ 1.2   \r\n")));
+    QVERIFY(oneReport.contains(
+        Gbk("墙面高度（m）H＝ 6   墙背坡度1：N＝ .25   墙面坡度1：M＝ .05   墙顶宽度（m）B1＝ 1.2   \r\n")));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
 
     // A new run with other inputs and a third save: its own report after the two.
@@ -1113,8 +1127,11 @@ void RetainingWallWindowTest::saveAppendsToAnExistingFileWithoutAsking() {
             // Answer "no", then leave the save dialog too.
             dialog->reject();
             QMetaObject::invokeMethod(
-                    qApp, [] { if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) files->reject(); },
-                    Qt::QueuedConnection);
+                qApp,
+                [] {
+                    if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) files->reject();
+                },
+                Qt::QueuedConnection);
             QFAIL("the save asked a question");
         }
     });

@@ -147,14 +147,12 @@ TEST(LateralLoadsAndMoments, DesignDefaultsGiveCase1AndTheWorkedExample) {
 
     EXPECT_EQ(r.waterCase, WaterTableCase::Level1);
     EXPECT_EQ(form.Text("Text12"), "9700");
-    ExpectValues(r, {{"H2", "9700"},        {"q1", "5"},           {"q2", "9"},
-                     {"q3", "53.35"},       {"q4", "97"},          {"qD", "9.5"},
-                     {"qC", "60.5"},        {"qB", "114.75"},      {"qA", "164.35"},
-                     {"MC", "67.43625"},    {"MB", "113.98625"},   {"MA", "147.97824"},
-                     {"i1", "1.0208333"},   {"i2", "2.1696429"},   {"i3", "3.2552083"},
-                     {"muCD", "0.3199627"}, {"muCB", "0.6800373"}, {"muBC", "0.3999451"},
-                     {"muBA", "0.6000549"}, {"Mc", "80.706115"},   {"Mb", "135.691885"},
-                     {"Ma", "154.121418"},  {"0.8Mc", "64.5649"},  {"0.8Mb", "108.5535"},
+    ExpectValues(r, {{"H2", "9700"},        {"q1", "5"},           {"q2", "9"},           {"q3", "53.35"},
+                     {"q4", "97"},          {"qD", "9.5"},         {"qC", "60.5"},        {"qB", "114.75"},
+                     {"qA", "164.35"},      {"MC", "67.43625"},    {"MB", "113.98625"},   {"MA", "147.97824"},
+                     {"i1", "1.0208333"},   {"i2", "2.1696429"},   {"i3", "3.2552083"},   {"muCD", "0.3199627"},
+                     {"muCB", "0.6800373"}, {"muBC", "0.3999451"}, {"muBA", "0.6000549"}, {"Mc", "80.706115"},
+                     {"Mb", "135.691885"},  {"Ma", "154.121418"},  {"0.8Mc", "64.5649"},  {"0.8Mb", "108.5535"},
                      {"0.8Ma", "123.2971"}});
 
     // μBA is held in single precision and enters the table so.
@@ -202,6 +200,8 @@ struct WaterTableRow {
 };
 
 TEST(LateralLoadsAndMoments, WaterTableCasesAndTheirBoundaries) {
+    // One case to a row.
+    // clang-format off
     const std::vector<WaterTableRow> rows = {
         {"5000", WaterTableCase::Level2,
          {{"qC", "41"}, {"qB", "88.75"}, {"qA", "138.35"}, {"MC", "48.32625"}, {"MB", "85.32125"},
@@ -222,6 +222,7 @@ TEST(LateralLoadsAndMoments, WaterTableCasesAndTheirBoundaries) {
         // within the soil cover
         {"0", WaterTableCase::Level1, {{"q2", "0"}, {"H2", "10700"}}},
     };
+    // clang-format on
     for (const WaterTableRow& row : rows) {
         SCOPED_TRACE(std::string("H1 = ") + row.H1);
         MapForm form = DesignFormWith({{"Text11", row.H1}});
@@ -233,9 +234,9 @@ TEST(LateralLoadsAndMoments, WaterTableCasesAndTheirBoundaries) {
 }
 
 // The result boxes of a press, by name.
-const char* const ResultBoxes[] = {"Text12", "Text18", "Text19", "Text22", "Text23", "Text26", "Text27", "Text28",
-                                   "Text29", "Text30", "Text31", "Text32", "Text34", "Text37", "Text38", "Text39",
-                                   "Text40"};
+const char* const ResultBoxes[] = {"Text12", "Text18", "Text19", "Text22", "Text23", "Text26",
+                                   "Text27", "Text28", "Text29", "Text30", "Text31", "Text32",
+                                   "Text34", "Text37", "Text38", "Text39", "Text40"};
 
 TEST(LateralLoadsAndMoments, AWaterTableBelowTheBaseCountsAsAtTheBase) {
     // The base lies at Lo + L1 + L2 + L3 = 500 + 3500 + 3500 + 3200 = 10700.
@@ -249,9 +250,9 @@ TEST(LateralLoadsAndMoments, AWaterTableBelowTheBaseCountsAsAtTheBase) {
     //   MA = 1.2·[(101.3 - 72.5)·3.2²/20 + 72.5·3.2²/12] = 1.2·(14.7456 + 61.8666667) = 91.93472.
     // Before, H1 = 20000 gave H2 = -9300, qB = -71.65 and qA = 40.85.
     const std::vector<Printed> atTheBase = {
-        {"H2", "0"},       {"q1", "5"},         {"q2", "96.3"},      {"q3", "0"},         {"q4", "0"},
-        {"qD", "9.5"},     {"qC", "41"},        {"qB", "72.5"},      {"qA", "101.3"},     {"MC", "48.32625"},
-        {"MB", "73.3775"}, {"MA", "91.93472"},  {"Mc", "55.4470"},   {"Mb", "85.1534"},   {"Ma", "95.3254"}};
+        {"H2", "0"},       {"q1", "5"},        {"q2", "96.3"},    {"q3", "0"},       {"q4", "0"},
+        {"qD", "9.5"},     {"qC", "41"},       {"qB", "72.5"},    {"qA", "101.3"},   {"MC", "48.32625"},
+        {"MB", "73.3775"}, {"MA", "91.93472"}, {"Mc", "55.4470"}, {"Mb", "85.1534"}, {"Ma", "95.3254"}};
     MapForm base = DesignFormWith({{"Text11", "10700"}}, true);
     const SideWallResults atBase = RunSideWallCheck(base);
     EXPECT_FALSE(atBase.input.waterBelowBase);
@@ -286,8 +287,12 @@ TEST(LateralLoadsAndMoments, AWaterTableBelowTheBaseCountsAsAtTheBase) {
 }
 
 TEST(LateralLoadsAndMoments, EqualSectionsGiveEqualDistributionFactors) {
-    MapForm form = DesignFormWith({{"Text5", "3000"}, {"Text6", "3000"}, {"Text7", "3000"},
-                                   {"Text8", "400"}, {"Text9", "400"}, {"Text10", "400"}});
+    MapForm form = DesignFormWith({{"Text5", "3000"},
+                                   {"Text6", "3000"},
+                                   {"Text7", "3000"},
+                                   {"Text8", "400"},
+                                   {"Text9", "400"},
+                                   {"Text10", "400"}});
     const SideWallResults r = RunSideWallCheck(form);
     EXPECT_EQ(r.factors.muCD, 0.5);
     EXPECT_EQ(r.factors.muCB, 0.5);
@@ -360,10 +365,18 @@ TEST(SectionDesign, DesignDefaultsGiveTheWorkedExample) {
     EXPECT_EQ(r.storeys[2].omegaMax, static_cast<double>(static_cast<float>(r.storeys[2].omegaMax)));
 
     const Printed boxes[] = {
-        {"Text18", "1282.81591666667"}, {"Text22", "1675.51466666667"}, {"Text26", "2010.6176"},
-        {"Text19", "0.43"},             {"Text23", "0.42"},             {"Text27", "0.45"},
-        {"Text28", "0.20"},             {"Text34", "0.19"},             {"Text31", "0.11"},
-        {"Text29", VerdictPass},        {"Text30", VerdictPass},        {"Text32", VerdictPass},
+        {"Text18", "1282.81591666667"},
+        {"Text22", "1675.51466666667"},
+        {"Text26", "2010.6176"},
+        {"Text19", "0.43"},
+        {"Text23", "0.42"},
+        {"Text27", "0.45"},
+        {"Text28", "0.20"},
+        {"Text34", "0.19"},
+        {"Text31", "0.11"},
+        {"Text29", VerdictPass},
+        {"Text30", VerdictPass},
+        {"Text32", VerdictPass},
     };
     for (const Printed& box : boxes) EXPECT_EQ(form.Text(box.name), box.printed) << box.name;
     EXPECT_EQ(r.storeys[0].widthText, "0.20");  // passes with the width equal to the limit
@@ -394,9 +407,13 @@ TEST(SectionDesign, VerdictJudgesTheWidthAsDisplayed) {
         std::string shown;
         const char* verdict;
     } rows[] = {
-        {walls::FixedDecimals(0.2049, 2), VerdictPass}, {walls::FixedDecimals(0.2051, 2), VerdictFail},
-        {"0.20", VerdictPass},  {"0.19", VerdictPass},  {"0.21", VerdictFail},
-        {"-0.05", VerdictPass}, {"1,234.00", VerdictFail},
+        {walls::FixedDecimals(0.2049, 2), VerdictPass},
+        {walls::FixedDecimals(0.2051, 2), VerdictFail},
+        {"0.20", VerdictPass},
+        {"0.19", VerdictPass},
+        {"0.21", VerdictFail},
+        {"-0.05", VerdictPass},
+        {"1,234.00", VerdictFail},
     };
     EXPECT_EQ(rows[0].shown, "0.20");
     EXPECT_EQ(rows[1].shown, "0.21");
@@ -434,6 +451,8 @@ TEST(SectionDesign, PsiBelowItsLowerLimitIsTakenAs02) {
         const char* omegaMax[3];
         const char* widthBoxes[3];  // Text28, Text34, Text31
     };
+    // One case to a row.
+    // clang-format off
     const Row rows[] = {
         // The dry wall (water at the base, 10700): light moments, σsk = 138.004,
         // 121.701, 100.917 and ψ = 1.1 - 0.65·2.01/0.01/σsk = 0.1533, 0.0265,
@@ -460,6 +479,7 @@ TEST(SectionDesign, PsiBelowItsLowerLimitIsTakenAs02) {
         {"defaults", {}, {"0.44959", "0.42630", "0.29926"}, {false, false, false},
          {"0.19629", "0.19358", "0.11433"}, {"0.20", "0.19", "0.11"}},
     };
+    // clang-format on
     const char* const widthBoxes[3] = {"Text28", "Text34", "Text31"};
     const char* const verdictBoxes[3] = {"Text29", "Text30", "Text32"};
     for (const Row& row : rows) {
@@ -529,11 +549,13 @@ TEST(SectionDesign, ASectionBeyondItsBalancedDepthIsNamedInTheNotice) {
         const char* name;
         Edits edits;
         bool civil;
-        bool over[3];        // supports C, B, A
-        bool civilOver[2];   // top and bottom of the civil-air-defence storey
+        bool over[3];       // supports C, B, A
+        bool civilOver[2];  // top and bottom of the civil-air-defence storey
         std::string notice;
         std::vector<Printed> boxes;
     };
+    // One case to a row.
+    // clang-format off
     const std::vector<Row> rows = {
         // d1 = 140: ho = 90, ξb·ho = 0.56·90 = 50.4; Mc = 68.0706, so
         // xc = 90 - √(90² - 2·0.8·68.0706·10⁶/14.3/1000) = 90 - √(8100 - 7616.29) = 68.01 > 50.4.
@@ -566,6 +588,7 @@ TEST(SectionDesign, ASectionBeyondItsBalancedDepthIsNamedInTheNotice) {
         {"defaults", {}, true, {false, false, false}, {false, false}, "", {{"Text28", "0.20"}}},
         {"storey 3, qe = 1900", {{"Text36", "1900"}}, true, {false, false, false}, {false, false}, "", {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MapForm form = DesignFormWith(row.edits, row.civil);
@@ -743,6 +766,8 @@ TEST(Stops, EachStopWritesOnlyTheBoxesBeforeIt) {
     const Writes areas = Concat({noted, {"Text18", "Text22", "Text26"}});
     const Writes ratios = Concat({areas, {"Text19", "Text23", "Text27"}});
     const Writes crack = Concat({noted, CrackCheckBoxes});
+    // One case to a row.
+    // clang-format off
     const std::vector<StopRow> rows = {
         {"empty grade", {{"Text14", ""}}, false, "混凝土强度等级不是数字", h2},
         {"grade C30", {{"Text14", "C30"}}, false, "混凝土强度等级不是数字", h2},
@@ -786,6 +811,7 @@ TEST(Stops, EachStopWritesOnlyTheBoxesBeforeIt) {
         {"a number too large for a double", {{"Text1", "1e999"}}, false, "容重γ超出数值范围", {}},
         {"a height that overflows H2", {{"Text5", "1e308"}, {"Text6", "1e308"}}, false, "H2超出数值范围", {}},
     };
+    // clang-format on
     for (const StopRow& row : rows) {
         SCOPED_TRACE(row.name);
         MapForm form = DesignFormWith(row.edits, row.civil);
@@ -850,14 +876,14 @@ struct CivilRow {
 };
 
 TEST(CivilDefence, WorkedExamples) {
-    const std::vector<Printed> noStorey = {{"Ln", "0"},  {"dn", "0"}, {"Mr", "0"},   {"Mr1", "0"},
-                                           {"Mr2", "0"}, {"x1", "0"}, {"x2", "0"},   {"Asr1", "0"},
-                                           {"Asr2", "0"}};
+    const std::vector<Printed> noStorey = {{"Ln", "0"}, {"dn", "0"}, {"Mr", "0"},   {"Mr1", "0"}, {"Mr2", "0"},
+                                           {"x1", "0"}, {"x2", "0"}, {"Asr1", "0"}, {"Asr2", "0"}};
     const std::vector<Printed> storey3 = {
-        {"qe", "30"},      {"fcr", "21.45"},       {"kr", "1.35"},          {"fyr", "405"},
-        {"n", "3"},        {"Ln", "3200"},         {"dn", "500"},           {"Mr", "25.6"},
-        {"Mr1", "138.676571"}, {"Mr2", "154.034515"}, {"x1", "14.603877"}, {"x2", "16.251446"},
-        {"Asr1", "773.4646"},  {"Asr2", "860.7247"}};
+        {"qe", "30"},        {"fcr", "21.45"},    {"kr", "1.35"},       {"fyr", "405"},        {"n", "3"},
+        {"Ln", "3200"},      {"dn", "500"},       {"Mr", "25.6"},       {"Mr1", "138.676571"}, {"Mr2", "154.034515"},
+        {"x1", "14.603877"}, {"x2", "16.251446"}, {"Asr1", "773.4646"}, {"Asr2", "860.7247"}};
+    // One case to a row.
+    // clang-format off
     const std::vector<CivilRow> rows = {
         {"n = 3", {}, storey3, {"773", "861", "0.17", "0.19"}},
         {"n = 2",
@@ -887,6 +913,7 @@ TEST(CivilDefence, WorkedExamples) {
          {{"Mr1", "126.575680"}, {"Mr2", "124.936160"}},
          {"705", "696", "0.16", "0.15"}},
     };
+    // clang-format on
     const char* boxNames[4] = {"Text37", "Text39", "Text38", "Text40"};
     for (const CivilRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -919,6 +946,8 @@ TEST(CivilDefence, SteelIsComparedWithTheBarsAtTheStoreysSupports) {
         double n, Asr1, Asr2;
         bool exceeds;
     } rows[] = {
+        // One case to a row.
+        // clang-format off
         {3, 2000, 3000, false},    // at the top As2, at the bottom As3: both equal
         {3, 2000.001, 0, true},    // the top above As2
         {3, 0, 3000.001, true},    // the bottom above As3
@@ -930,6 +959,7 @@ TEST(CivilDefence, SteelIsComparedWithTheBarsAtTheStoreysSupports) {
         {1, 0, 1000.001, true},
         {4, 1e9, 1e9, false},      // no storey of that number: nothing to compare
         {0, 1e9, 1e9, false},
+        // clang-format on
     };
     for (const auto& row : rows) {
         CivilDefenceResult cd;
@@ -950,21 +980,64 @@ TEST(CivilDefence, SteelStrengthAdjustment) {
 // ---------------------------------------------------------------------------
 // Garbage in every input box
 
-const char* const InputBoxes[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",
-                                  "Text8",  "Text9",  "Text10", "Text11", "Text13", "Text14", "Text15",
-                                  "Text16", "Text17", "Text20", "Text21", "Text24", "Text25", "Text35",
-                                  "Text36"};
+const char* const InputBoxes[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
+                                  "Text9",  "Text10", "Text11", "Text13", "Text14", "Text15", "Text16", "Text17",
+                                  "Text20", "Text21", "Text24", "Text25", "Text35", "Text36"};
 
 const char* const Extremes[] = {
-    "", " ", "abc", "nan", "NaN", "inf", "-inf", "Infinity", "1e308", "-1e308", "1e309", "-1e309",
-    "1.7976931348623157e308", "-0", "0", "1e-300", "-1e-300", "4.9e-324", "1e-320", "1e150", "-1e150",
-    "1e100", "1e20", "-1e20", "1e-20", "0.000000000000000000001", "99999999999999999999999999999",
+    "",
+    " ",
+    "abc",
+    "nan",
+    "NaN",
+    "inf",
+    "-inf",
+    "Infinity",
+    "1e308",
+    "-1e308",
+    "1e309",
+    "-1e309",
+    "1.7976931348623157e308",
+    "-0",
+    "0",
+    "1e-300",
+    "-1e-300",
+    "4.9e-324",
+    "1e-320",
+    "1e150",
+    "-1e150",
+    "1e100",
+    "1e20",
+    "-1e20",
+    "1e-20",
+    "0.000000000000000000001",
+    "99999999999999999999999999999",
     "123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
     "123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
     "123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
     "1234567890123456789012345678901234567890",
-    "1,000", "3.", ".5", "-", "+", "e5", "1e", "0x10", "  12  ", "3abc", "30", "300", "360", "50", "-50",
-    "-700", "-720", "-640", "1", "2", "3", "12.3"};
+    "1,000",
+    "3.",
+    ".5",
+    "-",
+    "+",
+    "e5",
+    "1e",
+    "0x10",
+    "  12  ",
+    "3abc",
+    "30",
+    "300",
+    "360",
+    "50",
+    "-50",
+    "-700",
+    "-720",
+    "-640",
+    "1",
+    "2",
+    "3",
+    "12.3"};
 
 // Texts a formatter writes. GeneralNumberText: an optional "-", digits without
 // a leading zero, an optional fraction without trailing zeros, an optional
@@ -1015,7 +1088,8 @@ bool IsFixedForm(std::string_view t, int decimals) {
 }
 
 TEST(Garbage, TheFormCheckersKnowTheFormattersTexts) {
-    for (const char* t : {"9700", "0.5", "1282.81591666667", "1E-05", "1.5E+15", "-1300", "0", "1.79769313486232E+308"}) {
+    for (const char* t :
+         {"9700", "0.5", "1282.81591666667", "1E-05", "1.5E+15", "-1300", "0", "1.79769313486232E+308"}) {
         EXPECT_TRUE(IsGeneralForm(t)) << t;
     }
     for (const char* t : {"", "nan", "inf", "-inf", "1.50", "01", "1,000", "1.", "1E5", "1E+5", " 1"}) {
@@ -1026,7 +1100,6 @@ TEST(Garbage, TheFormCheckersKnowTheFormattersTexts) {
     for (const char* t : {"0", "773", "1,283", "-1,000,000"}) EXPECT_TRUE(IsFixedForm(t, 0)) << t;
     for (const char* t : {"1283", "773.0", "1,28", "-", "inf"}) EXPECT_FALSE(IsFixedForm(t, 0)) << t;
 }
-
 
 // The boxes a complete press writes, in order.
 Writes FullOrder(bool note, bool civil) {

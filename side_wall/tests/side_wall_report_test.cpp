@@ -22,10 +22,12 @@ std::vector<std::string> DefaultCaseLines() {
     return {
         /* 1 */ B(16) + "地 下 室 侧 壁 计 算 书",
         /* 2 */ B(2),
-        /* 3 */ "条件：1、土质参数：容重γ=18kN/m\uE011，浮容重γ` = 11kN/m\uE011，静止土压力系数Ko=0.50，"
-                "地下水头高度H1=1000mm；(在负一层)",
-        /* 4 */ B(6) + "2、地下室参数：覆土层厚Lo=500mm，地下一层层高L1=3500mm，地下二层层高L2=3500mm，"
-                "地下三层层高L3=3200mm；",
+        /* 3 */
+        "条件：1、土质参数：容重γ=18kN/m\uE011，浮容重γ` = 11kN/m\uE011，静止土压力系数Ko=0.50，"
+        "地下水头高度H1=1000mm；(在负一层)",
+        /* 4 */ B(6) +
+            "2、地下室参数：覆土层厚Lo=500mm，地下一层层高L1=3500mm，地下二层层高L2=3500mm，"
+            "地下三层层高L3=3200mm；",
         /* 5 */ B(21) + "地面堆载p=10kN/m\uE010，侧壁厚度：地下一层d1=350mm；地下二层d2=450mm；地下三层d3=500mm；",
         /* 6 */ B(21) + "临水面保护层为50mm；",
         /* 7 */ B(6) + "3、材料参数：混凝土强度等级为C30，fc=14.3 N/mm\uE010，钢筋抗拉强度为fy=300N/mm\uE010；",
@@ -73,9 +75,12 @@ std::vector<std::string> DefaultCaseLines() {
         /* 49 */ B(6) + "3、裂缝计算：",
         /* 50 */ B(9) + "弯距标准值：" + B(7) + "Mc=81/1.2=67kN.m" + B(8) + "Mb=136/1.2=113kN.m" + B(7) +
             "Ma=154/1.2=128kN.m",
+        // Each expected line on a line of its own.
+        // clang-format off
         /* 51 */ B(9) + "实配钢筋为：负一层\uE001" "14@120钢筋面积As1=1,283mm\uE010",
         /* 52 */ B(21) + "负二层\uE001" "16@120钢筋面积As2=1,676mm\uE010",
         /* 53 */ B(21) + "负三层\uE001" "16@100钢筋面积As3=2,011mm\uE010",
+        // clang-format on
         /* 54 */ B(9) + "带肋钢筋的相对粘结特性系数" + B(10) + "υ ＝ 1.0",
         /* 55 */ B(9) + "矩形截面受弯构件，构件受力特征系数" + B(2) + "αcr ＝ 2.1\u3000",
         /* 56 */ B(9) + "对矩形截面的受弯构件：Ate=0.5×b×h",
@@ -194,42 +199,32 @@ TEST_F(SideWallReportTest, CivilDefenceLinesFollowTheStoreyNumber) {
     };
     const std::string qeLine = "层为6级人防地下室。查《人防规》50038-94表4.5.3-1外墙等效静荷载标准值qe=30kN/m\uE010";
     const Case cases[] = {
-        {"2", B(9) + "本工程负2" + qeLine,
-         B(9) + "人防弯距Mr=qe×L\uE010/12=30×3.5\uE010/12=30.625kN.m",
-         B(9) + "标准弯距组合：顶端弯距Mr1=67.26+30.625=97.88kN.m",
-         B(23) + "底端弯距Mr2=113.08+30.625=143.70kN.m",
+        {"2", B(9) + "本工程负2" + qeLine, B(9) + "人防弯距Mr=qe×L\uE010/12=30×3.5\uE010/12=30.625kN.m",
+         B(9) + "标准弯距组合：顶端弯距Mr1=67.26+30.625=97.88kN.m", B(23) + "底端弯距Mr2=113.08+30.625=143.70kN.m",
          B(18) + "x1=400-( 400\uE010- 2×97.88×10\uE034/1.0/21.45/1000)\uE029=11.58mm<ξb×ho=224.00mm",
          B(18) + "x2=400-( 400\uE010- 2×143.70×10\uE034/1.0/21.45/1000)\uE029=17.11mm<ξb×ho=224.00mm",
-         B(17) + "Asr1=1×21.45×1000×11.58/405=613mm\uE010",
-         B(17) + "Asr2=1×21.45×1000×17.11/405=906mm\uE010"},
+         B(17) + "Asr1=1×21.45×1000×11.58/405=613mm\uE010", B(17) + "Asr2=1×21.45×1000×17.11/405=906mm\uE010"},
         // Storey 1 is pinned at the roof: divisor 8, Mr with 2 decimals, no top moment.
-        {"1", B(9) + "本工程负1" + qeLine,
-         B(9) + "人防弯距Mr=qe×L\uE010/8=30×3.5\uE010/8=45.94kN.m",
-         B(9) + "标准弯距组合：顶端弯距Mr1=0",
-         B(23) + "底端弯距Mr2=67.26+45.94=113.19kN.m",
+        {"1", B(9) + "本工程负1" + qeLine, B(9) + "人防弯距Mr=qe×L\uE010/8=30×3.5\uE010/8=45.94kN.m",
+         B(9) + "标准弯距组合：顶端弯距Mr1=0", B(23) + "底端弯距Mr2=67.26+45.94=113.19kN.m",
          B(18) + "x1=300-( 300\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm<ξb×ho=168.00mm",
          B(18) + "x2=300-( 300\uE010- 2×113.19×10\uE034/1.0/21.45/1000)\uE029=18.14mm<ξb×ho=168.00mm",
-         B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010",
-         B(17) + "Asr2=1×21.45×1000×18.14/405=961mm\uE010"},
+         B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010", B(17) + "Asr2=1×21.45×1000×18.14/405=961mm\uE010"},
         // No storey chosen: lines 80 to 82 empty, the others with dn = 0 and
         // zero moments; x = 0 lies above ξb·ho = 0.56·(0 - 50) = -28, and the
         // lines say so.
         {"4", B(9) + "本工程负4" + qeLine, "", "", "",
          B(18) + "x1=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
          B(18) + "x2=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
-         B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010",
-         B(17) + "Asr2=1×21.45×1000×0.00/405=0mm\uE010"},
+         B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010", B(17) + "Asr2=1×21.45×1000×0.00/405=0mm\uE010"},
         {"2.5", B(9) + "本工程负2.5" + qeLine, "", "", "",
          B(18) + "x1=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
          B(18) + "x2=-50-( -50\uE010- 2×0.00×10\uE034/1.0/21.45/1000)\uE029=0.00mm>ξb×ho=-28.00mm",
-         B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010",
-         B(17) + "Asr2=1×21.45×1000×0.00/405=0mm\uE010"},
+         B(17) + "Asr1=1×21.45×1000×0.00/405=0mm\uE010", B(17) + "Asr2=1×21.45×1000×0.00/405=0mm\uE010"},
         // The storey text is quoted as typed while its leading number picks storey 3.
-        {"3abc", B(9) + "本工程负3abc" + qeLine,
-         DefaultCivilDefenceLines()[80 - 76], DefaultCivilDefenceLines()[81 - 76],
-         DefaultCivilDefenceLines()[82 - 76], DefaultCivilDefenceLines()[84 - 76],
-         DefaultCivilDefenceLines()[85 - 76], DefaultCivilDefenceLines()[87 - 76],
-         DefaultCivilDefenceLines()[88 - 76]},
+        {"3abc", B(9) + "本工程负3abc" + qeLine, DefaultCivilDefenceLines()[80 - 76],
+         DefaultCivilDefenceLines()[81 - 76], DefaultCivilDefenceLines()[82 - 76], DefaultCivilDefenceLines()[84 - 76],
+         DefaultCivilDefenceLines()[85 - 76], DefaultCivilDefenceLines()[87 - 76], DefaultCivilDefenceLines()[88 - 76]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("Text35 = ") + c.storeyText);
@@ -263,8 +258,8 @@ TEST_F(SideWallReportTest, Line89SaysWhichSteelGovernsAsTheAreasCompare) {
     //
     // Storey 3, qe = 300: Mr = 300·3.2²/12 = 256, Mr1 = 113.0766 + 256 = 369.0766,
     // Mr2 = 128.4345 + 256 = 384.4345;
-    //   x1 = 450 - √(202500 - 2·369.0766·10⁶/21.45/1000) = 450 - √168087.3 = 40.02, Asr1 = 21.45·1000·40.02/405 = 2,119;
-    //   x2 = 450 - √(202500 - 35845.9) = 41.77, Asr2 = 21.45·1000·41.77/405 = 2,212.
+    //   x1 = 450 - √(202500 - 2·369.0766·10⁶/21.45/1000) = 450 - √168087.3 = 40.02, Asr1 = 21.45·1000·40.02/405 =
+    //   2,119; x2 = 450 - √(202500 - 35845.9) = 41.77, Asr2 = 21.45·1000·41.77/405 = 2,212.
     // Storey 2, qe = 150: Mr = 150·3.5²/12 = 153.125, Mr1 = 67.2551 + 153.125 = 220.38,
     // Mr2 = 113.0766 + 153.125 = 266.20; x1 = 26.57, x2 = 32.33; Asr1 = 1,407, Asr2 = 1,712.
     // Storey 2, qe = 100: Mr = 102.083; Asr1 = 1,072, Asr2 = 1,373.
@@ -278,8 +273,10 @@ TEST_F(SideWallReportTest, Line89SaysWhichSteelGovernsAsTheAreasCompare) {
         const char* qe;
         std::vector<std::pair<const char*, const char*>> bars;
         std::string line87, line88;  // Asr1, Asr2
-        bool civilSteelGoverns;  // line 89 says the civil-air-defence steel governs
+        bool civilSteelGoverns;      // line 89 says the civil-air-defence steel governs
     };
+    // One case to a row.
+    // clang-format off
     const Case cases[] = {
         {"storey 3, qe = 300: 2,119 > 1,676 and 2,212 > 2,011", "3", "300", {},
          B(17) + "Asr1=1×21.45×1000×40.02/405=2,119mm\uE010", B(17) + "Asr2=1×21.45×1000×41.77/405=2,212mm\uE010",
@@ -303,6 +300,7 @@ TEST_F(SideWallReportTest, Line89SaysWhichSteelGovernsAsTheAreasCompare) {
         {"the defaults: 773 and 861 within", "3", "30", {}, DefaultCivilDefenceLines()[87 - 76],
          DefaultCivilDefenceLines()[88 - 76], false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form = SideWallDesignForm();
@@ -338,12 +336,14 @@ TEST_F(SideWallReportTest, WaterTableCaseChangesLines3And15And16Only) {
     };
     const std::string soil = "条件：1、土质参数：容重γ=18kN/m\uE011，浮容重γ` = 11kN/m\uE011，静止土压力系数Ko=0.50，";
     const Case cases[] = {
-        {"5000", soil + "地下水头高度H1=5000mm；(在负二层)",
+        {"5000",
+         soil + "地下水头高度H1=5000mm；(在负二层)",
          B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/m\uE010",
          B(9) + "qB=q1+q2+(Ko×γ` +10)×(H2-L3)=88.75kN/m\uE010",
          B(9) + "qA=q1+q2+q3+q4=138.35kN/m\uE010",
          {"(在负一层)", "(在负三层)", "(L1+Lo-H1)", "(L2+L1+Lo-H1)", "(Lo+L1+L2)"}},
-        {"8000", soil + "地下水头高度H1=8000mm；(在负三层)",
+        {"8000",
+         soil + "地下水头高度H1=8000mm；(在负三层)",
          B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/m\uE010",
          B(9) + "qB=q1+Ko×γ×(Lo+L1+L2)+(Ko×γ` +10)×H2=114.35kN/m\uE010",
          B(9) + "qA=q1+q2+q3+q4=118.85kN/m\uE010",
@@ -381,7 +381,9 @@ TEST_F(SideWallReportTest, WaterBelowTheBaseIsQuotedAsTypedAndLoadedAtTheBase) {
         /* 15 */ B(9) + "qC=q1+Ko×γ×(Lo+L1)=41.00kN/m\uE010",
         /* 16 */ B(9) + "qB=q1+Ko×γ×(Lo+L1+L2)+(Ko×γ` +10)×H2=72.50kN/m\uE010",
         /* 17 */ B(9) + "qA=q1+q2+q3+q4=101.30kN/m\uE010",
-        /* 18 to 20 as ever */ DefaultCaseLines()[18 - 1], DefaultCaseLines()[19 - 1], DefaultCaseLines()[20 - 1],
+        /* 18 to 20 as ever */ DefaultCaseLines()[18 - 1],
+        DefaultCaseLines()[19 - 1],
+        DefaultCaseLines()[20 - 1],
         /* 21 */ B(9) + "MC=1.2×(7×qD+8×qC)×L1\uE010/120=48.33 kN.m ",
         /* 22 */ B(9) + "MB=1.2×[(qB-qC)×L2\uE010/20+qC×L2\uE010/12]=73.38 kN.m ",
         /* 23 */ B(9) + "MA=1.2×[(qA-qB)×L3\uE010/20+qB×L3\uE010/12]=91.93 kN.m ",
@@ -407,15 +409,16 @@ TEST_F(SideWallReportTest, PsiLinesStateTheLowerLimitWhereTheFormulaFallsBelowIt
     // the width lines print 0.2000.
     form.SetText("Text11", "10700");
     walls::CalculationReport report = Press();
-    ExpectLines(report, 69, {
-        /* 69 */ B(21) + "负一层：" + B(3) + "ψ1=1.1-0.65×2.01/0.01/138=0.1533<0.2，取ψ1=0.2",
-        /* 70 */ B(21) + "负二层：" + B(3) + "ψ2=1.1-0.65×2.01/0.01/122=0.0265<0.2，取ψ2=0.2",
-        /* 71 */ B(21) + "负三层：" + B(3) + "ψ3=1.1-0.65×2.01/0.01/101=-0.1946<0.2，取ψ3=0.2",
-        /* 72 */ DefaultCaseLines()[72 - 1],
-        /* 73 */ B(21) + "负一层：ωmax1=2.1×0.2000×138×(1.9×50+0.08×14/0.01)/200000=0.06mm",
-        /* 74 */ B(21) + "负二层：ωmax2=2.1×0.2000×122×(1.9×50+0.08×16/0.01)/200000=0.06mm",
-        /* 75 */ B(21) + "负三层：ωmax3=2.1×0.2000×101×(1.9×50+0.08×16/0.01)/200000=0.05mm",
-    });
+    ExpectLines(report, 69,
+                {
+                    /* 69 */ B(21) + "负一层：" + B(3) + "ψ1=1.1-0.65×2.01/0.01/138=0.1533<0.2，取ψ1=0.2",
+                    /* 70 */ B(21) + "负二层：" + B(3) + "ψ2=1.1-0.65×2.01/0.01/122=0.0265<0.2，取ψ2=0.2",
+                    /* 71 */ B(21) + "负三层：" + B(3) + "ψ3=1.1-0.65×2.01/0.01/101=-0.1946<0.2，取ψ3=0.2",
+                    /* 72 */ DefaultCaseLines()[72 - 1],
+                    /* 73 */ B(21) + "负一层：ωmax1=2.1×0.2000×138×(1.9×50+0.08×14/0.01)/200000=0.06mm",
+                    /* 74 */ B(21) + "负二层：ωmax2=2.1×0.2000×122×(1.9×50+0.08×16/0.01)/200000=0.06mm",
+                    /* 75 */ B(21) + "负三层：ωmax3=2.1×0.2000×101×(1.9×50+0.08×16/0.01)/200000=0.05mm",
+                });
 
     // Bars of 25 at 100 in storey 3: only its lines change (ψ3 = 0.10437,
     // ρte3 = 0.0196 shown as 0.02, σsk3 = 66.831, ωmax3 = 0.027628).
@@ -442,11 +445,12 @@ TEST_F(SideWallReportTest, CompressionZoneLinesPrintTheInequalityThatHolds) {
     // tests) lies above it; B and A keep x below their balanced depths.
     form.SetText("Text8", "140");
     walls::CalculationReport report = Press();
-    ExpectLines(report, 41, {
-        /* 41 */ B(28) + "xc=90-( 90\uE010- 2×54×10\uE034/1.0/14.3/1000)\uE029=68.01mm>ξb×ho=50.40mm",
-        /* 42 */ B(28) + "xb=400-( 400\uE010- 2×111×10\uE034/1.0/14.3/1000)\uE029=19.96mm<ξb×ho=224.00mm",
-        /* 43 */ B(28) + "xa=450-( 450\uE010- 2×122×10\uE034/1.0/14.3/1000)\uE029=19.36mm<ξb×ho=252.00mm",
-    });
+    ExpectLines(report, 41,
+                {
+                    /* 41 */ B(28) + "xc=90-( 90\uE010- 2×54×10\uE034/1.0/14.3/1000)\uE029=68.01mm>ξb×ho=50.40mm",
+                    /* 42 */ B(28) + "xb=400-( 400\uE010- 2×111×10\uE034/1.0/14.3/1000)\uE029=19.96mm<ξb×ho=224.00mm",
+                    /* 43 */ B(28) + "xa=450-( 450\uE010- 2×122×10\uE034/1.0/14.3/1000)\uE029=19.36mm<ξb×ho=252.00mm",
+                });
 
     // The civil-air-defence storey 3 under qe = 1910: x1 = 250.03 lies below
     // ξb·ho = 252.00, x2 = 253.64 above it (the check's tests).
@@ -454,10 +458,12 @@ TEST_F(SideWallReportTest, CompressionZoneLinesPrintTheInequalityThatHolds) {
     SelectCivilDefence("3");
     form.SetText("Text36", "1910");
     report = Press();
-    ExpectLines(report, 84, {
-        /* 84 */ B(18) + "x1=450-( 450\uE010- 2×1,742.94×10\uE034/1.0/21.45/1000)\uE029=250.03mm<ξb×ho=252.00mm",
-        /* 85 */ B(18) + "x2=450-( 450\uE010- 2×1,758.30×10\uE034/1.0/21.45/1000)\uE029=253.64mm>ξb×ho=252.00mm",
-    });
+    ExpectLines(
+        report, 84,
+        {
+            /* 84 */ B(18) + "x1=450-( 450\uE010- 2×1,742.94×10\uE034/1.0/21.45/1000)\uE029=250.03mm<ξb×ho=252.00mm",
+            /* 85 */ B(18) + "x2=450-( 450\uE010- 2×1,758.30×10\uE034/1.0/21.45/1000)\uE029=253.64mm>ξb×ho=252.00mm",
+        });
 
     // Sections within their balanced depths print "<" as ever: the defaults.
     form = SideWallDesignForm();
@@ -472,7 +478,9 @@ TEST_F(SideWallReportTest, FloorNoteStaysWhileAnyStoreyIsAtTheFloor) {
     for (const char* box : {"Text16", "Text20", "Text24"}) form.SetText(box, "25");
     for (const char* box : {"Text17", "Text21", "Text25"}) form.SetText(box, "100");
     walls::CalculationReport report = Press();
-    EXPECT_EQ(report.Line(51), B(9) + "实配钢筋为：负一层\uE001" "25@100钢筋面积As1=4,909mm\uE010");
+    EXPECT_EQ(report.Line(51), B(9) +
+                                   "实配钢筋为：负一层\uE001"
+                                   "25@100钢筋面积As1=4,909mm\uE010");
     EXPECT_EQ(report.Line(60), B(21) + "负一层： ρte1=As1/Ate1=4908.734375/175000=0.0280");
     EXPECT_EQ(report.Line(61), B(21) + "负二层： ρte2=As2/Ate2=4908.734375/225000=0.0218");
     EXPECT_EQ(report.Line(62), B(21) + "负三层： ρte3=As3/Ate3=4908.734375/250000=0.0196");
@@ -509,14 +517,18 @@ TEST_F(SideWallReportTest, NegativeDistributionTermKeepsItsMinusAfterTheLiteralS
 TEST_F(SideWallReportTest, BarTextsAreQuotedAsTypedAndTheDiameterPrintedAsANumber) {
     form.SetText("Text24", "16.0");
     walls::CalculationReport report = Press();
-    EXPECT_EQ(report.Line(53), B(21) + "负三层\uE001" "16.0@100钢筋面积As3=2,011mm\uE010");
+    EXPECT_EQ(report.Line(53), B(21) +
+                                   "负三层\uE001"
+                                   "16.0@100钢筋面积As3=2,011mm\uE010");
     EXPECT_EQ(report.Line(75), DefaultCaseLines()[75 - 1]);
 
     // Storey 3's diameter is held in single precision and shows its 7 digits.
     form = SideWallDesignForm();
     form.SetText("Text24", "12.3");
     report = Press();
-    EXPECT_EQ(report.Line(53), B(21) + "负三层\uE001" "12.3@100钢筋面积As3=1,188mm\uE010");
+    EXPECT_EQ(report.Line(53), B(21) +
+                                   "负三层\uE001"
+                                   "12.3@100钢筋面积As3=1,188mm\uE010");
     EXPECT_EQ(report.Line(75), B(21) + "负三层：ωmax3=2.1×0.6268×276×(1.9×50+0.08×12.3/0.01)/200000=0.35mm");
 }
 
@@ -543,10 +555,10 @@ TEST_F(SideWallReportTest, UnitWeightsAndPressuresAreInKilonewtonsPerMetre) {
             const std::string& unit;
             std::size_t count;
         } units[] = {
-            {3, perCubicMetre, 2}, {5, perSquareMetre, 1}, {10, perSquareMetre, 1}, {11, perSquareMetre, 1},
+            {3, perCubicMetre, 2},   {5, perSquareMetre, 1},  {10, perSquareMetre, 1}, {11, perSquareMetre, 1},
             {12, perSquareMetre, 1}, {13, perSquareMetre, 1}, {14, perSquareMetre, 1}, {15, perSquareMetre, 1},
-            {16, perSquareMetre, 1}, {17, perSquareMetre, 1}, {7, strength, 2}, {65, strength, 1},
-            {66, strength, 1}, {67, strength, 1},
+            {16, perSquareMetre, 1}, {17, perSquareMetre, 1}, {7, strength, 2},        {65, strength, 1},
+            {66, strength, 1},       {67, strength, 1},
         };
         for (const auto& u : units) {
             const std::string line = report.Line(u.line);
@@ -561,14 +573,16 @@ TEST_F(SideWallReportTest, UnitWeightsAndPressuresAreInKilonewtonsPerMetre) {
     }
     // The loads of the defaults, character for character.
     form = SideWallDesignForm();
-    ExpectLines(Press(), 10, {B(9) + "堆载折算为土压力" + B(3) + "q1=Ko×p=0.50×10=5.00kN/m\uE010",
-                              B(9) + "地下水位以上土压力 q2=Ko×γ×H1=0.50×18×1000×10\uE017=9.00kN/m\uE010"});
+    ExpectLines(Press(), 10,
+                {B(9) + "堆载折算为土压力" + B(3) + "q1=Ko×p=0.50×10=5.00kN/m\uE010",
+                 B(9) + "地下水位以上土压力 q2=Ko×γ×H1=0.50×18×1000×10\uE017=9.00kN/m\uE010"});
 }
 
 TEST_F(SideWallReportTest, GradeTextIsQuotedAsTypedAndTheGradeNumberPrintedAsANumber) {
     form.SetText("Text14", " 30.0 ");
     const walls::CalculationReport report = Press();
-    EXPECT_EQ(report.Line(7), B(6) + "3、材料参数：混凝土强度等级为C 30.0 ，fc=14.3 N/mm\uE010，钢筋抗拉强度为fy=300N/mm\uE010；");
+    EXPECT_EQ(report.Line(7),
+              B(6) + "3、材料参数：混凝土强度等级为C 30.0 ，fc=14.3 N/mm\uE010，钢筋抗拉强度为fy=300N/mm\uE010；");
     EXPECT_EQ(report.Line(39), DefaultCaseLines()[39 - 1]);
 }
 

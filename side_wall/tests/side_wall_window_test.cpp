@@ -37,86 +37,98 @@ using walls::gui::ClientArea;
 
 // Every element of the window design.
 const DesignElement kDesign[] = {
-        {"Picture1", "centralwidget", "QLabel", {120, 240, 5535, 3735}, nullptr},
-        {"Frame6", "centralwidget", "QGroupBox", {120, 4080, 5415, 1815}, "人防部分"},
-        {"Text33", "centralwidget", "QPlainTextEdit", {120, 6000, 9975, 4335}, "计算书"},
-        {"Frame1", "centralwidget", "QGroupBox", {5640, 240, 5415, 5655}, " "},
-        {"Command1", "centralwidget", "WrappingPushButton", {10320, 6480, 615, 3375}, "验     算"},
-        {"Frame2", "Frame1", "QGroupBox", {0, 0, 5415, 975}, "土质条件"},
-        {"Label2", "Frame2", "QLabel", {120, 240, 735, 255}, "容重γ="},
-        {"Text1", "Frame2", "QLineEdit", {960, 240, 375, 270}, "18"},
-        {"Label3", "Frame2", "QLabel", {1440, 240, 3015, 255}, "kN/m ；浮容重γ`=       kN/m ；"},
-        {"Label4", "Frame2", "QLabel", {1800, 200, 135, 135}, "3"},
-        {"Text2", "Frame2", "QLineEdit", {3000, 240, 375, 270}, "11"},
-        {"Label5", "Frame2", "QLabel", {3960, 200, 135, 135}, "3"},
-        {"Label6", "Frame2", "QLabel", {120, 600, 2295, 255}, "土侧压力系数Ko="},
-        {"Text3", "Frame2", "QLineEdit", {1560, 600, 495, 270}, "0.5"},
-        {"Frame3", "Frame1", "QGroupBox", {0, 1080, 5415, 1335}, "地下室条件："},
-        {"Label7", "Frame3", "QLabel", {120, 240, 4935, 375}, "Lo=       mm；L1=       mm；L2=      mm；L3=      mm；"},
-        {"Text4", "Frame3", "QLineEdit", {450, 240, 495, 270}, "500"},
-        {"Text5", "Frame3", "QLineEdit", {1680, 240, 495, 270}, "3500"},
-        {"Text6", "Frame3", "QLineEdit", {2920, 240, 495, 270}, "3500"},
-        {"Text7", "Frame3", "QLineEdit", {4080, 240, 495, 270}, "3200"},
-        {"Label8", "Frame3", "QLabel", {120, 600, 4935, 255}, "d1=       mm；d2=      mm；d3=      mm；"},
-        {"Text8", "Frame3", "QLineEdit", {480, 600, 375, 270}, "350"},
-        {"Text9", "Frame3", "QLineEdit", {1680, 600, 375, 270}, "450"},
-        {"Text10", "Frame3", "QLineEdit", {2880, 600, 375, 270}, "500"},
-        {"Label9", "Frame3", "QLabel", {120, 960, 4815, 255}, "H1=       mm；H2=       mm；地面堆载p=      kN/m"},
-        {"Text11", "Frame3", "QLineEdit", {480, 960, 495, 270}, "1000"},
-        {"Text12", "Frame3", "QLineEdit", {1680, 960, 495, 270}, " "},
-        {"Text13", "Frame3", "QLineEdit", {3600, 960, 375, 270}, "10"},
-        {"Label10", "Frame3", "QLabel", {4440, 920, 135, 135}, "2"},
-        {"Frame4", "Frame1", "QGroupBox", {0, 2520, 5415, 615}, "材料"},
-        {"Label11", "Frame4", "QLabel", {240, 240, 4575, 255}, "混凝土强度等级为C     ；钢筋抗拉强度fy=      N/mm"},
-        {"Text14", "Frame4", "QLineEdit", {1800, 240, 375, 270}, "30"},
-        {"Text15", "Frame4", "QLineEdit", {3840, 240, 375, 270}, "300"},
-        {"Label12", "Frame4", "QLabel", {4640, 195, 135, 135}, "2"},
-        {"Frame5", "Frame1", "QGroupBox", {0, 3240, 5415, 2415}, "侧壁实配钢筋"},
-        {"Label13", "Frame5", "QLabel", {120, 240, 5175, 375}, "一层\uE001     @     钢筋面积As1=      mm；配筋率ρ1=       %"},
-        {"Text16", "Frame5", "QLineEdit", {720, 240, 375, 270}, "14"},
-        {"Text17", "Frame5", "QLineEdit", {1200, 240, 375, 270}, "120"},
-        {"Text18", "Frame5", "QLineEdit", {2760, 240, 495, 270}, " "},
-        {"Text19", "Frame5", "QLineEdit", {4560, 240, 495, 270}, " "},
-        {"Label16", "Frame5", "QLabel", {1680, 600, 2895, 255}, "裂缝宽度=          mm；"},
-        {"Text28", "Frame5", "QLineEdit", {2760, 600, 495, 270}, " "},
-        {"Text29", "Frame5", "QLineEdit", {3840, 600, 1215, 270}, " "},
-        {"Label14", "Frame5", "QLabel", {120, 960, 5175, 255}, "二层\uE001     @     钢筋面积As2=      mm；配筋率ρ2=       %"},
-        {"Text20", "Frame5", "QLineEdit", {720, 960, 375, 270}, "16"},
-        {"Text21", "Frame5", "QLineEdit", {1200, 960, 375, 270}, "120"},
-        {"Text22", "Frame5", "QLineEdit", {2760, 960, 495, 270}, " "},
-        {"Text23", "Frame5", "QLineEdit", {4560, 960, 495, 270}, " "},
-        {"Label17", "Frame5", "QLabel", {1680, 1320, 3375, 255}, "裂缝宽度=          mm；    "},
-        {"Text34", "Frame5", "QLineEdit", {2760, 1320, 495, 270}, " "},
-        {"Text30", "Frame5", "QLineEdit", {3840, 1320, 1215, 270}, " "},
-        {"Label15", "Frame5", "QLabel", {120, 1680, 5175, 255}, "三层\uE001     @     钢筋面积As3=      mm；配筋率ρ3=       %"},
-        {"Text24", "Frame5", "QLineEdit", {720, 1680, 375, 270}, "16"},
-        {"Text25", "Frame5", "QLineEdit", {1200, 1680, 375, 270}, "100"},
-        {"Text26", "Frame5", "QLineEdit", {2760, 1680, 495, 270}, " "},
-        {"Text27", "Frame5", "QLineEdit", {4560, 1680, 495, 270}, " "},
-        {"Label18", "Frame5", "QLabel", {1680, 2040, 2775, 255}, "裂缝宽度=          mm；"},
-        {"Text31", "Frame5", "QLineEdit", {2760, 2040, 495, 270}, " "},
-        {"Text32", "Frame5", "QLineEdit", {3840, 2040, 1215, 270}, " "},
-        {"Option1", "Frame6", "QRadioButton", {960, 0, 1335, 255}, "人防地下室"},
-        {"Option2", "Frame6", "QRadioButton", {2160, 0, 1575, 255}, "非人防地下室"},
-        {"Label19", "Frame6", "QLabel", {120, 360, 5055, 255}, "负     层为人防地下室；查《人防规》50038-94表4.5.3-1外墙"},
-        {"Text35", "Frame6", "QLineEdit", {360, 360, 255, 270}, "3"},
-        {"Label20", "Frame6", "QLabel", {120, 720, 3015, 255}, "等效静荷载标准值=     kN/m"},
-        {"Text36", "Frame6", "QLineEdit", {1680, 720, 375, 270}, "30"},
-        {"Label21", "Frame6", "QLabel", {2480, 680, 135, 135}, "2"},
-        {"Label22", "Frame6", "QLabel", {120, 1080, 4215, 255}, "计算配筋面积顶端=       mm ；配筋率=      %"},
-        {"Text37", "Frame6", "QLineEdit", {1680, 1080, 495, 270}, " "},
-        {"Label23", "Frame6", "QLabel", {2480, 1035, 135, 135}, "2"},
-        {"Text38", "Frame6", "QLineEdit", {3360, 1080, 495, 270}, " "},
-        {"Label24", "Frame6", "QLabel", {1200, 1440, 3855, 255}, "底端=       mm ；配筋率=      %"},
-        {"Text39", "Frame6", "QLineEdit", {1680, 1440, 495, 270}, " "},
-        {"Label25", "Frame6", "QLabel", {2480, 1380, 135, 135}, "2"},
-        {"Text40", "Frame6", "QLineEdit", {3360, 1440, 495, 270}, " "},
-        {"Label26", "Frame6", "QLabel", {4080, 1200, 1215, 375}, ""},
+    {"Picture1", "centralwidget", "QLabel", {120, 240, 5535, 3735}, nullptr},
+    {"Frame6", "centralwidget", "QGroupBox", {120, 4080, 5415, 1815}, "人防部分"},
+    {"Text33", "centralwidget", "QPlainTextEdit", {120, 6000, 9975, 4335}, "计算书"},
+    {"Frame1", "centralwidget", "QGroupBox", {5640, 240, 5415, 5655}, " "},
+    {"Command1", "centralwidget", "WrappingPushButton", {10320, 6480, 615, 3375}, "验     算"},
+    {"Frame2", "Frame1", "QGroupBox", {0, 0, 5415, 975}, "土质条件"},
+    {"Label2", "Frame2", "QLabel", {120, 240, 735, 255}, "容重γ="},
+    {"Text1", "Frame2", "QLineEdit", {960, 240, 375, 270}, "18"},
+    {"Label3", "Frame2", "QLabel", {1440, 240, 3015, 255}, "kN/m ；浮容重γ`=       kN/m ；"},
+    {"Label4", "Frame2", "QLabel", {1800, 200, 135, 135}, "3"},
+    {"Text2", "Frame2", "QLineEdit", {3000, 240, 375, 270}, "11"},
+    {"Label5", "Frame2", "QLabel", {3960, 200, 135, 135}, "3"},
+    {"Label6", "Frame2", "QLabel", {120, 600, 2295, 255}, "土侧压力系数Ko="},
+    {"Text3", "Frame2", "QLineEdit", {1560, 600, 495, 270}, "0.5"},
+    {"Frame3", "Frame1", "QGroupBox", {0, 1080, 5415, 1335}, "地下室条件："},
+    {"Label7", "Frame3", "QLabel", {120, 240, 4935, 375}, "Lo=       mm；L1=       mm；L2=      mm；L3=      mm；"},
+    {"Text4", "Frame3", "QLineEdit", {450, 240, 495, 270}, "500"},
+    {"Text5", "Frame3", "QLineEdit", {1680, 240, 495, 270}, "3500"},
+    {"Text6", "Frame3", "QLineEdit", {2920, 240, 495, 270}, "3500"},
+    {"Text7", "Frame3", "QLineEdit", {4080, 240, 495, 270}, "3200"},
+    {"Label8", "Frame3", "QLabel", {120, 600, 4935, 255}, "d1=       mm；d2=      mm；d3=      mm；"},
+    {"Text8", "Frame3", "QLineEdit", {480, 600, 375, 270}, "350"},
+    {"Text9", "Frame3", "QLineEdit", {1680, 600, 375, 270}, "450"},
+    {"Text10", "Frame3", "QLineEdit", {2880, 600, 375, 270}, "500"},
+    {"Label9", "Frame3", "QLabel", {120, 960, 4815, 255}, "H1=       mm；H2=       mm；地面堆载p=      kN/m"},
+    {"Text11", "Frame3", "QLineEdit", {480, 960, 495, 270}, "1000"},
+    {"Text12", "Frame3", "QLineEdit", {1680, 960, 495, 270}, " "},
+    {"Text13", "Frame3", "QLineEdit", {3600, 960, 375, 270}, "10"},
+    {"Label10", "Frame3", "QLabel", {4440, 920, 135, 135}, "2"},
+    {"Frame4", "Frame1", "QGroupBox", {0, 2520, 5415, 615}, "材料"},
+    {"Label11", "Frame4", "QLabel", {240, 240, 4575, 255}, "混凝土强度等级为C     ；钢筋抗拉强度fy=      N/mm"},
+    {"Text14", "Frame4", "QLineEdit", {1800, 240, 375, 270}, "30"},
+    {"Text15", "Frame4", "QLineEdit", {3840, 240, 375, 270}, "300"},
+    {"Label12", "Frame4", "QLabel", {4640, 195, 135, 135}, "2"},
+    {"Frame5", "Frame1", "QGroupBox", {0, 3240, 5415, 2415}, "侧壁实配钢筋"},
+    {"Label13",
+     "Frame5",
+     "QLabel",
+     {120, 240, 5175, 375},
+     "一层\uE001     @     钢筋面积As1=      mm；配筋率ρ1=       %"},
+    {"Text16", "Frame5", "QLineEdit", {720, 240, 375, 270}, "14"},
+    {"Text17", "Frame5", "QLineEdit", {1200, 240, 375, 270}, "120"},
+    {"Text18", "Frame5", "QLineEdit", {2760, 240, 495, 270}, " "},
+    {"Text19", "Frame5", "QLineEdit", {4560, 240, 495, 270}, " "},
+    {"Label16", "Frame5", "QLabel", {1680, 600, 2895, 255}, "裂缝宽度=          mm；"},
+    {"Text28", "Frame5", "QLineEdit", {2760, 600, 495, 270}, " "},
+    {"Text29", "Frame5", "QLineEdit", {3840, 600, 1215, 270}, " "},
+    {"Label14",
+     "Frame5",
+     "QLabel",
+     {120, 960, 5175, 255},
+     "二层\uE001     @     钢筋面积As2=      mm；配筋率ρ2=       %"},
+    {"Text20", "Frame5", "QLineEdit", {720, 960, 375, 270}, "16"},
+    {"Text21", "Frame5", "QLineEdit", {1200, 960, 375, 270}, "120"},
+    {"Text22", "Frame5", "QLineEdit", {2760, 960, 495, 270}, " "},
+    {"Text23", "Frame5", "QLineEdit", {4560, 960, 495, 270}, " "},
+    {"Label17", "Frame5", "QLabel", {1680, 1320, 3375, 255}, "裂缝宽度=          mm；    "},
+    {"Text34", "Frame5", "QLineEdit", {2760, 1320, 495, 270}, " "},
+    {"Text30", "Frame5", "QLineEdit", {3840, 1320, 1215, 270}, " "},
+    {"Label15",
+     "Frame5",
+     "QLabel",
+     {120, 1680, 5175, 255},
+     "三层\uE001     @     钢筋面积As3=      mm；配筋率ρ3=       %"},
+    {"Text24", "Frame5", "QLineEdit", {720, 1680, 375, 270}, "16"},
+    {"Text25", "Frame5", "QLineEdit", {1200, 1680, 375, 270}, "100"},
+    {"Text26", "Frame5", "QLineEdit", {2760, 1680, 495, 270}, " "},
+    {"Text27", "Frame5", "QLineEdit", {4560, 1680, 495, 270}, " "},
+    {"Label18", "Frame5", "QLabel", {1680, 2040, 2775, 255}, "裂缝宽度=          mm；"},
+    {"Text31", "Frame5", "QLineEdit", {2760, 2040, 495, 270}, " "},
+    {"Text32", "Frame5", "QLineEdit", {3840, 2040, 1215, 270}, " "},
+    {"Option1", "Frame6", "QRadioButton", {960, 0, 1335, 255}, "人防地下室"},
+    {"Option2", "Frame6", "QRadioButton", {2160, 0, 1575, 255}, "非人防地下室"},
+    {"Label19", "Frame6", "QLabel", {120, 360, 5055, 255}, "负     层为人防地下室；查《人防规》50038-94表4.5.3-1外墙"},
+    {"Text35", "Frame6", "QLineEdit", {360, 360, 255, 270}, "3"},
+    {"Label20", "Frame6", "QLabel", {120, 720, 3015, 255}, "等效静荷载标准值=     kN/m"},
+    {"Text36", "Frame6", "QLineEdit", {1680, 720, 375, 270}, "30"},
+    {"Label21", "Frame6", "QLabel", {2480, 680, 135, 135}, "2"},
+    {"Label22", "Frame6", "QLabel", {120, 1080, 4215, 255}, "计算配筋面积顶端=       mm ；配筋率=      %"},
+    {"Text37", "Frame6", "QLineEdit", {1680, 1080, 495, 270}, " "},
+    {"Label23", "Frame6", "QLabel", {2480, 1035, 135, 135}, "2"},
+    {"Text38", "Frame6", "QLineEdit", {3360, 1080, 495, 270}, " "},
+    {"Label24", "Frame6", "QLabel", {1200, 1440, 3855, 255}, "底端=       mm ；配筋率=      %"},
+    {"Text39", "Frame6", "QLineEdit", {1680, 1440, 495, 270}, " "},
+    {"Label25", "Frame6", "QLabel", {2480, 1380, 135, 135}, "2"},
+    {"Text40", "Frame6", "QLineEdit", {3360, 1440, 495, 270}, " "},
+    {"Label26", "Frame6", "QLabel", {4080, 1200, 1215, 375}, ""},
 };
 
 // The civil-air-defence controls that the option pair switches.
-const char* const kCivilDefenceControls[] = {"Text35", "Text36", "Text37", "Text38", "Text39",
-                                             "Text40", "Label19", "Label20", "Label21", "Label22",
+const char* const kCivilDefenceControls[] = {"Text35",  "Text36",  "Text37",  "Text38",  "Text39",
+                                             "Text40",  "Label19", "Label20", "Label21", "Label22",
                                              "Label23", "Label24", "Label25", "Label26"};
 
 // Where the characters of a label's caption are drawn: x of the left edge of
@@ -238,7 +250,8 @@ void SideWallWindowTest::coloursAndFonts() {
         const QImage image = frame->grab(QRect(0, 0, frame->width(), 14)).toImage();
         return CountPixels(image, [](QColor c) { return c == QColor(255, 0, 255); }) > 0;
     };
-    for (const char* name : {"Frame2", "Frame3", "Frame5", "Frame6"}) QVERIFY2(captionHasMagenta(Find<QGroupBox>(name)), name);
+    for (const char* name : {"Frame2", "Frame3", "Frame5", "Frame6"})
+        QVERIFY2(captionHasMagenta(Find<QGroupBox>(name)), name);
     QVERIFY(!captionHasMagenta(Find<QGroupBox>("Frame4")));
 
     for (const char* name : {"Text18", "Text19", "Text22", "Text23", "Text26", "Text27", "Text28", "Text29", "Text30",
@@ -246,7 +259,8 @@ void SideWallWindowTest::coloursAndFonts() {
         QVERIFY2(Find(name)->palette().color(QPalette::Active, QPalette::Base) == lightGreen, name);
         QVERIFY2(Find(name)->palette().color(QPalette::Disabled, QPalette::Base) == lightGreen, name);
     }
-    for (const char* name : {"Text1", "Text14", "Text35"}) QVERIFY2(Find(name)->palette().color(QPalette::Base) != lightGreen, name);
+    for (const char* name : {"Text1", "Text14", "Text35"})
+        QVERIFY2(Find(name)->palette().color(QPalette::Base) != lightGreen, name);
     QCOMPARE(Find("Text12")->palette().color(QPalette::Disabled, QPalette::Base), silver);
     QCOMPARE(Find("Text33")->palette().color(QPalette::Base), silver);
     QCOMPARE(Find("Command1")->palette().color(QPalette::Button), green);
@@ -274,13 +288,15 @@ void SideWallWindowTest::coloursAndFonts() {
     // The private-use characters come from the report font.
     const QString reportFamily = walls::gui::LoadReportFont();
     QVERIFY(!reportFamily.isEmpty());
-    for (const char* name : {"Label13", "Label14", "Label15"}) QCOMPARE(FamilyDrawing(Find(name)->font(), 0xE001), reportFamily);
+    for (const char* name : {"Label13", "Label14", "Label15"})
+        QCOMPARE(FamilyDrawing(Find(name)->font(), 0xE001), reportFamily);
     for (char32_t c : {0xE010, 0xE011, 0xE017, 0xE029, 0xE033, 0xE034, 0xE035}) {
         QCOMPARE(FamilyDrawing(Find("Text33")->font(), c), reportFamily);
     }
     // ... and the rest of the report from the half-width CJK font after it.
     const QFontMetricsF reportMetrics(Find("Text33")->font());
-    QCOMPARE(2 * reportMetrics.horizontalAdvance(QStringLiteral(" ")), reportMetrics.horizontalAdvance(QStringLiteral("计")));
+    QCOMPARE(2 * reportMetrics.horizontalAdvance(QStringLiteral(" ")),
+             reportMetrics.horizontalAdvance(QStringLiteral("计")));
 }
 
 void SideWallWindowTest::boxesSitOverTheirBlankRuns() {
@@ -298,7 +314,8 @@ void SideWallWindowTest::boxesSitOverTheirBlankRuns() {
             if (box->y() != label->y() || left >= edges.back() || right <= edges.front()) continue;
             for (int i = 0; i < text.size(); ++i) {
                 const bool hidden = text[i] != QLatin1Char(' ') && edges[i] < right && left < edges[i + 1];
-                QVERIFY2(!hidden, qPrintable(box->objectName() + " hides \"" + text[i] + "\" of " + label->objectName()));
+                QVERIFY2(!hidden,
+                         qPrintable(box->objectName() + " hides \"" + text[i] + "\" of " + label->objectName()));
             }
             ++boxesChecked;
         }
@@ -492,7 +509,8 @@ void SideWallWindowTest::pressWithEmptyGradeWritesOnlyText12() {
     Click("Command1");
     QCOMPARE(Text("Text12"), QStringLiteral("9800"));
     QVERIFY(!Status().isEmpty());
-    for (const char* name : {"Text18", "Text19", "Text28", "Text29", "Text31", "Text32"}) QCOMPARE(Text(name), QStringLiteral(" "));
+    for (const char* name : {"Text18", "Text19", "Text28", "Text29", "Text31", "Text32"})
+        QCOMPARE(Text(name), QStringLiteral(" "));
     QCOMPARE(Text("Label26"), QString());
     QCOMPARE(Text("Text33"), QStringLiteral("计算书"));
 

@@ -104,12 +104,11 @@ inline void CheckAgainstDesign(const QWidget* widget, const DesignElement& e,
         QCOMPARE(widget->width(), designed.width());
         QVERIFY(widget->height() >= 2 * widget->fontMetrics().lineSpacing());
     } else {
-        QVERIFY2(widget->geometry() == designed,
-                 qPrintable(where + QStringLiteral(" at %1,%2 %3x%4")
-                                        .arg(widget->x())
-                                        .arg(widget->y())
-                                        .arg(widget->width())
-                                        .arg(widget->height())));
+        QVERIFY2(widget->geometry() == designed, qPrintable(where + QStringLiteral(" at %1,%2 %3x%4")
+                                                                        .arg(widget->x())
+                                                                        .arg(widget->y())
+                                                                        .arg(widget->width())
+                                                                        .arg(widget->height())));
     }
     if (e.text != nullptr) QVERIFY2(TextOf(widget) == Q(e.text), qPrintable(where + ": [" + TextOf(widget) + "]"));
 }

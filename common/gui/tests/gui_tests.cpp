@@ -227,8 +227,7 @@ void GuiTests::wrongKindFailsLoudly() {
         QFAIL("a push button was taken for an option button");
     } catch (const std::logic_error& e) {
         const std::string what = e.what();
-        QVERIFY2(what.find("Command1") != std::string::npos && what.find("QPushButton") != std::string::npos,
-                 e.what());
+        QVERIFY2(what.find("Command1") != std::string::npos && what.find("QPushButton") != std::string::npos, e.what());
     }
 }
 
@@ -260,7 +259,8 @@ void GuiTests::stopReasonStandsInStatusBarUntilNextRun() {
     QCOMPARE(status->currentMessage(), QString());
 
     // A second stop shows its own reason, not the earlier one.
-    walls::gui::RunHandler(&window, {}, [](walls::Form&) { throw walls::CalculationStopped("混凝土强度等级C不是数字"); });
+    walls::gui::RunHandler(&window, {},
+                           [](walls::Form&) { throw walls::CalculationStopped("混凝土强度等级C不是数字"); });
     walls::gui::RunHandler(&window, {}, [](walls::Form&) { throw walls::CalculationStopped("钢筋间距为0"); });
     QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0"));
 }
@@ -290,9 +290,8 @@ void GuiTests::programmingErrorsAreNotSwallowed() {
     // An unknown element name is a fault of the program, not a stop of the
     // calculation: it must not pass for one in the status bar.
     QMainWindow window;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, walls::gui::RunHandler(&window, {}, [](walls::Form& form) {
-                                 form.SetText("Text99", "1");
-                             }));
+    QVERIFY_THROWS_EXCEPTION(
+        std::logic_error, walls::gui::RunHandler(&window, {}, [](walls::Form& form) { form.SetText("Text99", "1"); }));
     QCOMPARE(window.statusBar()->currentMessage(), QString());
 }
 
@@ -454,9 +453,8 @@ void GuiTests::reportCommandsKeepTheLastPressMessage() {
     QStatusBar* status = w.window.statusBar();
     // Before any press: a failure stands alone, and the next report command
     // that goes well clears it.
-    walls::gui::RunReportCommand(&w.window, [](walls::Form&) {
-        throw walls::CalculationStopped("无法写入计算书文件");
-    });
+    walls::gui::RunReportCommand(&w.window,
+                                 [](walls::Form&) { throw walls::CalculationStopped("无法写入计算书文件"); });
     QCOMPARE(status->currentMessage(), QStringLiteral("无法写入计算书文件"));
     walls::gui::RunReportCommand(&w.window, [](walls::Form&) {});
     QCOMPARE(status->currentMessage(), QString());
@@ -474,9 +472,8 @@ void GuiTests::reportCommandsKeepTheLastPressMessage() {
     QCOMPARE(TextColour(w.text19), kGreyedText);
 
     // One that fails or leaves a notice says so after the reason.
-    walls::gui::RunReportCommand(&w.window, [](walls::Form&) {
-        throw walls::CalculationStopped("尚无完整的计算结果，计算书未保存");
-    });
+    walls::gui::RunReportCommand(
+        &w.window, [](walls::Form&) { throw walls::CalculationStopped("尚无完整的计算结果，计算书未保存"); });
     QCOMPARE(status->currentMessage(), QStringLiteral("钢筋间距为0；尚无完整的计算结果，计算书未保存"));
     QCOMPARE(TextColour(w.text19), kGreyedText);
     walls::gui::RunReportCommand(&w.window, [](walls::Form& form) { form.Notify("计算书已交给LibreOffice Writer"); });

@@ -65,7 +65,8 @@ void CompareBoxes(const Boxes& b) {
     QPlainTextEdit* x = b.written;
     QPlainTextEdit* y = b.whole;
     QCOMPARE(x->blockCount(), y->blockCount());
-    for (QTextBlock i = x->document()->firstBlock(), j = y->document()->firstBlock(); i.isValid(); i = i.next(), j = j.next()) {
+    for (QTextBlock i = x->document()->firstBlock(), j = y->document()->firstBlock(); i.isValid();
+         i = i.next(), j = j.next()) {
         QCOMPARE(i.text(), j.text());
     }
     QCOMPARE(x->toPlainText(), y->toPlainText());
@@ -100,7 +101,8 @@ void ReportBoxTest::changedLinesAsSetPlainText_data() {
     QTest::newRow("one number changes") << Report(30) << Report(30, QStringLiteral("第5行 As=1283 mm²"), 4);
     QTest::newRow("the widest line narrows") << Report(30, wide, 12) << Report(30);
     QTest::newRow("a line widens") << Report(30) << Report(30, wide, 29);
-    QTest::newRow("first and last lines") << Report(8) << QStringLiteral("计 算 书\r\n") + Report(8).mid(12) + QStringLiteral("x");
+    QTest::newRow("first and last lines")
+        << Report(8) << QStringLiteral("计 算 书\r\n") + Report(8).mid(12) + QStringLiteral("x");
     QTest::newRow("fewer lines") << Report(30) << Report(12);
     QTest::newRow("more lines") << Report(12) << Report(30);
     QTest::newRow("an empty line filled") << QStringLiteral("a\r\n\r\nc\r\n") << QStringLiteral("a\r\nb\r\nc\r\n");
@@ -170,8 +172,9 @@ void ReportBoxTest::theSameTextAfterTheEngineerLookedIsWrittenAnew() {
         box->moveCursor(QTextCursor::End);
         box->moveCursor(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
     };
-    for (const auto& look : {std::function<void(QPlainTextEdit*)>(scroll), std::function<void(QPlainTextEdit*)>(scrollRight),
-                             std::function<void(QPlainTextEdit*)>(select)}) {
+    for (const auto& look :
+         {std::function<void(QPlainTextEdit*)>(scroll), std::function<void(QPlainTextEdit*)>(scrollRight),
+          std::function<void(QPlainTextEdit*)>(select)}) {
         Boxes b;
         b.Write(report);
         for (QPlainTextEdit* box : {b.written, b.whole}) look(box);
