@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QResource>
 #include <QStringList>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 // so the linker would drop it. Naming it here keeps it in and registers it.
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitReportFontResource() { Q_INIT_RESOURCE(report_font); }
+static void InitDesignFontsResource() { Q_INIT_RESOURCE(design_fonts); }
 
 namespace walls::gui {
 
@@ -22,12 +24,46 @@ const QString kReportFontPath = QStringLiteral(":/fonts/WallReportSymbols.ttf");
 const QString kInstalledCjkSans = QStringLiteral("Noto Sans CJK SC");
 const QString kInstalledCjkSerif = QStringLiteral("Noto Serif CJK SC");
 
-QString RegisterReportFont() {
-    InitReportFontResource();
-    const int id = QFontDatabase::addApplicationFont(kReportFontPath);
+// The cuts of the stand-in (regular and bold) and of the serif font.
+const QString kDesignFontPaths[] = {QStringLiteral(":/fonts/WallDesignMono-Regular.otf"),
+                                    QStringLiteral(":/fonts/WallDesignMono-Bold.otf"),
+                                    QStringLiteral(":/fonts/WallDesignSerif-Regular.otf")};
+const QString kCompiledDesignFont = QStringLiteral("Wall Design Mono");
+const QString kCompiledSerif = QStringLiteral("Wall Design Serif");
+
+// Registers a font of the resources and returns its family name, empty when
+// it could not be registered. A resource stored uncompressed is handed over
+// where it lies in the program, without a copy.
+QString RegisterResourceFont(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid()) return {};
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+            : resource.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0) return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.first();
+}
+
+QString RegisterReportFont() {
+    InitReportFontResource();
+    return RegisterResourceFont(kReportFontPath);
+}
+
+bool RegisterDesignFonts() {
+    InitDesignFontsResource();
+    bool all = true;
+    for (const QString& path : kDesignFontPaths) all = !RegisterResourceFont(path).isEmpty() && all;
+    return all;
+}
+
+// The compiled cuts, registered once for the life of the application; when
+// they could not be, the installed fonts draw everything.
+bool DesignFontsRegistered() {
+    static const bool registered = RegisterDesignFonts();
+    return registered;
 }
 
 }  // namespace
@@ -41,16 +77,24 @@ QString LoadReportFont() {
 
 QString DesignFontStandIn() { return QStringLiteral("Noto Sans Mono CJK SC"); }
 
+QString CompiledDesignFont() { return DesignFontsRegistered() ? kCompiledDesignFont : QString(); }
+
 void SubstituteDesignFonts() {
+    const QString serifCut = DesignFontsRegistered() ? kCompiledSerif : QString();
     for (const QString& designFamily : {QStringLiteral("宋体"), QStringLiteral("新宋体")}) {
-        QFont::insertSubstitution(designFamily, DesignFontStandIn());
+        for (const QString& family : {CompiledDesignFont(), DesignFontStandIn()}) {
+            if (!family.isEmpty()) QFont::insertSubstitution(designFamily, family);
+        }
     }
-    QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), kInstalledCjkSerif);
+    for (const QString& family : {serifCut, kInstalledCjkSerif}) {
+        if (!family.isEmpty()) QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), family);
+    }
 }
 
 QFont ReportFont(const QFont& base, const QString& cjkFamily) {
+    const QString standInCut = cjkFamily == DesignFontStandIn() ? CompiledDesignFont() : QString();
     QStringList families;
-    for (const QString& family : {LoadReportFont(), cjkFamily, kInstalledCjkSans, kInstalledCjkSerif}) {
+    for (const QString& family : {LoadReportFont(), standInCut, cjkFamily, kInstalledCjkSans, kInstalledCjkSerif}) {
         if (!family.isEmpty() && !families.contains(family)) families.append(family);
     }
     QFont font(base);

@@ -20,14 +20,25 @@ QString LoadReportFont();
 // has exactly these widths, so it stands in for them.
 QString DesignFontStandIn();
 
-// Has Qt draw the designs' font names with the stand-in, and "楷体_GB2312", a
-// regular-script face that Linux does not have either, with the CJK serif
-// font; call before a window is built, so that its boxes lay out their texts
-// once, in the font they are drawn with.
+// The stand-in's glyphs for the characters the windows show when they open
+// (the texts of the designs, ASCII and the common Chinese punctuation), cut
+// from it and compiled into the programs, with the same outlines, hints and
+// metrics. Asked for before the stand-in, it draws those characters without
+// the installed CJK collections, whose faces cost megabytes to open and read;
+// the stand-in after it draws every other character. Registers the cuts from
+// the resources (once); call after the QApplication exists.
+QString CompiledDesignFont();
+
+// Has Qt draw the designs' font names with the stand-in (its compiled cut
+// first), and "楷体_GB2312", a regular-script face that Linux does not have
+// either, with the CJK serif font (its compiled cut first); call before a
+// window is built, so that its boxes lay out their texts once, in the font
+// they are drawn with.
 void SubstituteDesignFonts();
 
 // A font that asks for the report font first and the given CJK family after
-// it (then the installed Noto CJK fonts), at the size of `base`.
+// it (the stand-in with its compiled cut before it), then the installed Noto
+// CJK fonts, at the size of `base`.
 QFont ReportFont(const QFont& base, const QString& cjkFamily = DesignFontStandIn());
 
 // Puts the report font first in the widget's font families, keeping its size

@@ -6,27 +6,28 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QRawFont>
-#include <QTextLayout>
 #include <QtTest>
 
 #include <span>
 
 #include "common/gui/report_font.h"
+#include "common/gui/testing/glyph_runs.h"
 #include "common/private_use_glyphs.h"
 
+using walls::gui::CompiledDesignFont;
 using walls::gui::DesignFontStandIn;
 using walls::gui::LoadReportFont;
 using walls::gui::ReportFont;
 using walls::gui::SubstituteDesignFonts;
 using walls::gui::UseReportFont;
 using walls::gui::UseReportFontFromFirstChange;
+using walls::gui::testing::RunsOf;
 
 namespace {
 
@@ -66,18 +67,6 @@ QFont PixelFont(const QFont& font, int pixels) {
     QFont sized(font);
     sized.setPixelSize(pixels);
     return sized;
-}
-
-// The family of each glyph run of a one-line layout, with its glyph count.
-QList<QPair<QString, qsizetype>> RunsOf(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QList<QPair<QString, qsizetype>> runs;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        runs.append({run.rawFont().familyName(), run.glyphIndexes().size()});
-    return runs;
 }
 
 }  // namespace
@@ -251,17 +240,19 @@ private slots:
         // A CJK family that is one of the installed ones is named once.
         QCOMPARE(ReportFont(base, kCjkSerif).families(), (QStringList{family_, kCjkSerif, kCjkSans}));
         QCOMPARE(ReportFont(base).families().first(), family_);
-        // Without a CJK family named, the stand-in of the designs' fonts follows.
-        QCOMPARE(ReportFont(base).families().at(1), DesignFontStandIn());
+        // Without a CJK family named, the stand-in of the designs' fonts follows,
+        // its compiled cut before it.
+        QCOMPARE(ReportFont(base).families().at(1), CompiledDesignFont());
+        QCOMPARE(ReportFont(base).families().at(2), DesignFontStandIn());
     }
 
     void designFontsAreDrawnWithTheStandIn() {
         SubstituteDesignFonts();
         // Qt keeps substitutes in lower case; family names match without case.
-        QCOMPARE(QFont::substitute(QStringLiteral("宋体")), DesignFontStandIn().toLower());
-        QCOMPARE(QFont::substitute(QStringLiteral("新宋体")), DesignFontStandIn().toLower());
-        QCOMPARE(QFont::substitute(QStringLiteral("楷体_GB2312")), kCjkSerif.toLower());
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("楷体_GB2312"))).family(), kCjkSerif);
+        // The compiled cuts come first (design_font_tests).
+        QCOMPARE(QFont::substitutes(QStringLiteral("宋体")).at(1), DesignFontStandIn().toLower());
+        QCOMPARE(QFont::substitutes(QStringLiteral("新宋体")).at(1), DesignFontStandIn().toLower());
+        QCOMPARE(QFont::substitutes(QStringLiteral("楷体_GB2312")).at(1), kCjkSerif.toLower());
         // The stand-in has the widths the designs' blank runs are laid out for.
         QFont font(DesignFontStandIn());
         font.setPixelSize(12);
