@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -34,7 +33,6 @@ namespace {
 using walls::gui::TwipsToPixels;
 
 const QString kDiagram = QStringLiteral(":/basement_wall/basement_wall_diagram.svg");
-const QString kIcon = QStringLiteral(":/basement_wall/morvane.svg");
 
 // The whole layout, in twips: the report box and its two buttons lie beyond
 // the design's first client area, so the window opens at this size where the
@@ -102,7 +100,6 @@ BasementWallWindow::BasementWallWindow(QWidget* parent) : QMainWindow(parent), u
     // The picture box is the first stop of the tab order and holds the focus
     // at start, so that no key reaches a box unasked.
     ui_->Picture1->setFocus();
-    setWindowIcon(QIcon(kIcon));
 
     // Resizable and maximisable; it opens showing every element where the
     // screen has room, and scrolls its client area where not. The room of a

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +32,6 @@ static void InitRetainingWallResources() { Q_INIT_RESOURCE(retaining_wall); }
 namespace {
 
 const QString kDiagram = QStringLiteral(":/retaining_wall/retaining_wall_diagram.svg");
-const QString kIcon = QStringLiteral(":/retaining_wall/brandock.svg");
 
 // The client area of the design, in twips.
 constexpr int kClientWidth = 8685;
@@ -62,7 +60,6 @@ RetainingWallWindow::RetainingWallWindow(QWidget* parent) : QMainWindow(parent),
     // The picture box is the first stop of the tab order and holds the focus at
     // start, so that no key reaches a box unasked.
     ui_->Picture1->setFocus();
-    setWindowIcon(QIcon(kIcon));
 
     // The window keeps its design size, and scrolls its client area on a
     // screen too small for it.

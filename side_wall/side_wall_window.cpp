@@ -1,7 +1,6 @@
 #include "side_wall/side_wall_window.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,7 +23,6 @@ static void InitSideWallResources() { Q_INIT_RESOURCE(side_wall); }
 namespace {
 
 const QString kDiagram = QStringLiteral(":/side_wall/side_wall_diagram.svg");
-const QString kIcon = QStringLiteral(":/side_wall/telquist.svg");
 
 constexpr double kSuperscriptPointSize = 6.75;
 constexpr double kCommandPointSize = 21.75;
@@ -72,7 +70,6 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     // The picture box is the first stop of the tab order and holds the focus at
     // start, so that no key reaches a box or an option button unasked.
     ui_->Picture1->setFocus();
-    setWindowIcon(QIcon(kIcon));
 
     // The window opens at its design size where the screen has room for it,
     // and scrolls its client area where not. An engineer who enlarges it

@@ -312,7 +312,8 @@ void BasementWallWindowTest::everyElementAsDesigned() {
 void BasementWallWindowTest::windowOpensShowingEveryElement() {
     QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Morvane"));
-    QVERIFY(!window_->windowIcon().isNull());
+    // The design's icon, drawn from its SVG.
+    QVERIFY(!window_->windowIcon().pixmap(32, 32).isNull());
     QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);

@@ -223,7 +223,8 @@ void SideWallWindowTest::windowAsDesigned() {
     // the client area, every element in view.
     QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Telquist"));
-    QVERIFY(!window_->windowIcon().isNull());
+    // The design's icon, drawn from its SVG.
+    QVERIFY(!window_->windowIcon().pixmap(32, 32).isNull());
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(ClientArea(window_)->size(), QSize(737, 705));
