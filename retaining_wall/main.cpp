@@ -10,6 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     walls::gui::PaintOnOneHelperThread();
+    walls::gui::LoadToolBarExtensionIconsWhenDrawn();
     walls::gui::InstallQtTranslation();
     RetainingWallWindow window;
     window.show();

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "common/gui/screenshot_tool.h"
+#include "common/gui/window_parts.h"
 #include "retaining_wall/instructions_window.h"
 #include "retaining_wall/retaining_wall_window.h"
 
@@ -46,6 +47,8 @@ void Type(QWidget& window, const char* name, const char* text) {
 int main(int argc, char* argv[]) {
     walls::gui::ScreenshotTool tool("brandock_screenshot", argc, argv);
     if (!tool.Ready()) return tool.ExitCode();
+    // As the program sets up its application.
+    walls::gui::LoadToolBarExtensionIconsWhenDrawn();
 
     RetainingWallWindow window;
     window.show();

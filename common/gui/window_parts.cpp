@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,12 +12,15 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QThreadPool>
@@ -316,5 +320,64 @@ void ShowClippedTextAsToolTip(QLineEdit* box) {
 }
 
 void PaintOnOneHelperThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
+
+namespace {
+
+// A style's standard icon, asked of the style when it is first drawn.
+class StandardIconWhenDrawn : public QIconEngine {
+public:
+    StandardIconWhenDrawn(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new StandardIconWhenDrawn(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!loaded_) {
+            if (style_ != nullptr) icon_ = style_->standardIcon(which_);
+            loaded_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    bool loaded_ = false;
+    QIcon icon_;
+};
+
+// The application's style, but for the tool-bar extension icons, which it
+// loads when they are first drawn.
+class ExtensionIconsWhenDrawnStyle : public QProxyStyle {
+public:
+    explicit ExtensionIconsWhenDrawnStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (option == nullptr &&
+            (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)) {
+            return QIcon(new StandardIconWhenDrawn(baseStyle(), which));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+}  // namespace
+
+void LoadToolBarExtensionIconsWhenDrawn() {
+    if (dynamic_cast<const ExtensionIconsWhenDrawnStyle*>(QApplication::style()) != nullptr) return;
+    QApplication::setStyle(new ExtensionIconsWhenDrawnStyle(QStyleFactory::create(QApplication::style()->name())));
+}
 
 }  // namespace walls::gui

@@ -81,4 +81,12 @@ void ShowClippedTextAsToolTip(QLineEdit* box);
 // thread it always keeps. Call once the application exists.
 void PaintOnOneHelperThread();
 
+// A menu bar loads the icon of its extension button (the button that shows
+// the menus a too narrow menu bar has no room for) from an image file when it
+// is built, and to read it Qt loads every image-format plugin. Has the
+// application's style hand out that icon, and its vertical twin, as icons that
+// load the style's own image when they are first drawn. Call once the
+// application exists, before a window is built.
+void LoadToolBarExtensionIconsWhenDrawn();
+
 }  // namespace walls::gui
