@@ -44,12 +44,18 @@ NOTO = "/usr/share/fonts/opentype/noto"
 PROGRAMS = ("side_wall", "basement_wall", "retaining_wall")
 
 # (output file, source collection, face in the collection, face's family,
-# new family, style)
+# new family, style, the design's family that the cut answers to)
 FACES = (
-    ("WallDesignMono-Regular.otf", "NotoSansCJK-Regular.ttc", "Noto Sans Mono CJK SC", "Wall Design Mono", "Regular"),
-    ("WallDesignMono-Bold.otf", "NotoSansCJK-Bold.ttc", "Noto Sans Mono CJK SC", "Wall Design Mono", "Bold"),
-    ("WallDesignSerif-Regular.otf", "NotoSerifCJK-Regular.ttc", "Noto Serif CJK SC", "Wall Design Serif", "Regular"),
+    ("WallDesignMono-Regular.otf", "NotoSansCJK-Regular.ttc", "Noto Sans Mono CJK SC", "Wall Design Mono", "Regular", "宋体"),
+    ("WallDesignMono-Bold.otf", "NotoSansCJK-Bold.ttc", "Noto Sans Mono CJK SC", "Wall Design Mono", "Bold", "宋体"),
+    ("WallDesignSerif-Regular.otf", "NotoSerifCJK-Regular.ttc", "Noto Serif CJK SC", "Wall Design Serif", "Regular", "楷体_GB2312"),
 )
+
+# The language of the family name that carries the design's family: the
+# font database lists it as a second name of the cut's family, so that a
+# request for the design's family finds the cut at once instead of first
+# asking fontconfig for a fallback list of a family it does not have.
+DESIGN_NAME_PLATFORM, DESIGN_NAME_ENCODING, DESIGN_NAME_LANGUAGE = 3, 1, 0x804  # Windows, Unicode BMP, zh-CN
 
 # Texts a window shows at start that the code fills in, not the design: the
 # items of a list, as (source file, name of the array of texts).
@@ -101,8 +107,9 @@ def face_number(collection, family):
     sys.exit("%s has no face %r" % (collection, family))
 
 
-def rename(font, family, style):
-    """Gives the cut its own names in the name table and in the CFF table."""
+def rename(font, family, style, design_family):
+    """Gives the cut its own names in the name table and in the CFF table, and
+    the design's family as its Simplified Chinese family name."""
     postscript = (family + "-" + style).replace(" ", "")
     full = family + " " + style
     name = font["name"]
@@ -113,6 +120,7 @@ def rename(font, family, style):
             record.string = new_names[record.nameID]
     # Typographic family and style names, if any, would name the source font.
     name.names = [r for r in name.names if r.nameID not in (16, 17, 21, 22)]
+    name.setName(design_family, 1, DESIGN_NAME_PLATFORM, DESIGN_NAME_ENCODING, DESIGN_NAME_LANGUAGE)
     cff = font["CFF "].cff
     old_font_name = cff.fontNames[0]
     cff.fontNames = [postscript]
@@ -127,7 +135,7 @@ def rename(font, family, style):
 
 
 def build(face, characters, noto, out_dir):
-    out_file, collection, source_family, family, style = face
+    out_file, collection, source_family, family, style, design_family = face
     path = os.path.join(noto, collection)
     options = subset.Options()
     options.font_number = face_number(path, source_family)
@@ -150,7 +158,7 @@ def build(face, characters, noto, out_dir):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=characters)
     subsetter.subset(font)
-    rename(font, family, style)
+    rename(font, family, style, design_family)
     subset.save_font(font, os.path.join(out_dir, out_file), options)
     return font["name"].getDebugName(0)
 

@@ -120,6 +120,33 @@ private slots:
         QCOMPARE(QFontInfo(bold).styleName(), QStringLiteral("Bold"));
     }
 
+    void cutsAnswerToTheDesignFamiliesThemselves() {
+        // The cuts carry "宋体" and "楷体_GB2312" as their Chinese family
+        // names, so those requests find them without the substitutes (and
+        // without a fallback list for a family the database lacks). A size no
+        // other case uses keeps the font cache from answering.
+        const QString song = QStringLiteral("宋体");
+        const QString kai = QStringLiteral("楷体_GB2312");
+        QFont::removeSubstitutions(song);
+        QFont::removeSubstitutions(kai);
+        const QFont regular = Font(song, 13.25, false);
+        const QFont bold = Font(song, 13.25, true);
+        const QFont serif = Font(kai, 13.25, false);
+        const QString regularFamily = QFontInfo(regular).family();
+        const QString boldFamily = QFontInfo(bold).family();
+        const QString boldStyle = QFontInfo(bold).styleName();
+        const QString serifFamily = QFontInfo(serif).family();
+        SubstituteDesignFonts();
+        QCOMPARE(QFont::substitutes(song).first(), kCut.toLower());
+        QCOMPARE(regularFamily, kCut);
+        QCOMPARE(boldFamily, kCut);
+        QCOMPARE(boldStyle, QStringLiteral("Bold"));
+        QCOMPARE(serifFamily, kSerifCut);
+        // The names the database lists stay the cuts' own.
+        QVERIFY(!QFontDatabase::families().contains(song));
+        QVERIFY(!QFontDatabase::families().contains(kai));
+    }
+
     void reportFontAsksForTheCutBeforeTheStandIn() {
         const QStringList families = ReportFont(QFont()).families();
         QCOMPARE(families.indexOf(kCut) + 1, families.indexOf(DesignFontStandIn()));
@@ -194,9 +221,11 @@ private slots:
         standIn.setPointSize(9);
         qsizetype fromCut = 0;
         qsizetype fromStandIn = 0;
-        // A font reached through a substitution may carry its name in lower case.
+        // A run carries the family it was asked for: the cut answers to the
+        // design's family itself, and a font reached through a substitution
+        // may carry its name in lower case.
         for (const auto& [family, glyphs] : RunsOf(text, design)) {
-            if (family.compare(kCut, Qt::CaseInsensitive) == 0) {
+            if (family == design.family() || family.compare(kCut, Qt::CaseInsensitive) == 0) {
                 fromCut += glyphs;
             } else {
                 QCOMPARE(family.toLower(), DesignFontStandIn().toLower());
