@@ -14,7 +14,8 @@ same outlines, hints and metrics for a few hundred characters:
 
 The characters are those of every text in the three programs' window designs
 (the .ui files) and of the list items the code puts into them, the printable
-ASCII characters and the common Chinese punctuation. Anything else the engineer types is drawn by the installed font
+ASCII characters, the accented letters fontconfig needs to count a font as
+English, and the common Chinese punctuation. Anything else the engineer types is drawn by the installed font
 that follows the cut in the font families.
 
 The source fonts are under the SIL Open Font License, which keeps the
@@ -64,6 +65,13 @@ FILLED_IN = (("retaining_wall/retaining_wall_check.h", "LoadClassItems"),)
 # Chinese punctuation and full-width forms an engineer's text commonly has.
 PUNCTUATION = "，。、：；！？（）“”‘’《》【】—…·～％＋－×÷±°"
 
+# The accented letters that fontconfig's English orthography asks for beyond
+# ASCII. With them fontconfig counts a cut as covering English, Qt's font
+# database counts it as a Latin font, and Qt then draws the Chinese and Greek
+# runs of a text with the font engine it made for the rest of the text (same
+# face, same size) instead of setting up one engine per script.
+ENGLISH_ORTHOGRAPHY = "ÀÇÈÉÊËÏÑÔÖàçèéêëïñôö"
+
 
 def design_characters(root):
     """Every character of every text in the programs' window designs."""
@@ -94,6 +102,7 @@ def characters_to_keep(root):
     characters = design_characters(root) | filled_in_characters(root)
     characters.update(chr(c) for c in range(0x20, 0x7F))
     characters.update(PUNCTUATION)
+    characters.update(ENGLISH_ORTHOGRAPHY)
     # Line ends and private-use characters are no glyphs of these fonts.
     return sorted(ord(c) for c in characters if c.isprintable() and not 0xE000 <= ord(c) <= 0xF8FF)
 

@@ -97,6 +97,10 @@ private slots:
         QVERIFY(QFontDatabase::families().contains(kSerifCut));
         QVERIFY(QFontDatabase::styles(kCut).contains(QStringLiteral("Regular")));
         QVERIFY(QFontDatabase::styles(kCut).contains(QStringLiteral("Bold")));
+        // Counted as Latin fonts, the cuts draw every script of a text with
+        // one font engine per face and size.
+        QVERIFY(QFontDatabase::writingSystems(kCut).contains(QFontDatabase::Latin));
+        QVERIFY(QFontDatabase::writingSystems(kSerifCut).contains(QFontDatabase::Latin));
         // The installed fonts are still there under their names.
         QVERIFY(QFontDatabase::families().contains(DesignFontStandIn()));
         QVERIFY(QFontDatabase::families().contains(kSerif));
