@@ -48,14 +48,16 @@ PROGRAMS = ("side_wall", "basement_wall", "retaining_wall")
 # new family, style, the design's family that the cut answers to)
 FACES = (
     ("WallDesignMono-Regular.otf", "NotoSansCJK-Regular.ttc", "Noto Sans Mono CJK SC", "Wall Design Mono", "Regular", "宋体"),
-    ("WallDesignMono-Bold.otf", "NotoSansCJK-Bold.ttc", "Noto Sans Mono CJK SC", "Wall Design Mono", "Bold", "宋体"),
+    ("WallDesignMono-Bold.otf", "NotoSansCJK-Bold.ttc", "Noto Sans Mono CJK SC", "Wall Design Mono", "Bold", "新宋体"),
     ("WallDesignSerif-Regular.otf", "NotoSerifCJK-Regular.ttc", "Noto Serif CJK SC", "Wall Design Serif", "Regular", "楷体_GB2312"),
 )
 
 # The language of the family name that carries the design's family: the
 # font database lists it as a second name of the cut's family, so that a
 # request for the design's family finds the cut at once instead of first
-# asking fontconfig for a fallback list of a family it does not have.
+# asking fontconfig for a fallback list of a family it does not have. A
+# second name belongs to the whole family, so the regular face's "宋体" and
+# the bold face's "新宋体" each find both faces of "Wall Design Mono".
 DESIGN_NAME_PLATFORM, DESIGN_NAME_ENCODING, DESIGN_NAME_LANGUAGE = 3, 1, 0x804  # Windows, Unicode BMP, zh-CN
 
 # Texts a window shows at start that the code fills in, not the design: the

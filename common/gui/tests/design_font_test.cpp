@@ -125,29 +125,30 @@ private slots:
     }
 
     void cutsAnswerToTheDesignFamiliesThemselves() {
-        // The cuts carry "宋体" and "楷体_GB2312" as their Chinese family
-        // names, so those requests find them without the substitutes (and
-        // without a fallback list for a family the database lacks). A size no
-        // other case uses keeps the font cache from answering.
-        const QString song = QStringLiteral("宋体");
+        // The cuts carry "宋体", "新宋体" and "楷体_GB2312" as their Chinese
+        // family names, so those requests find them without the substitutes
+        // (and without a fallback list for a family the database lacks). A
+        // size no other case uses keeps the font cache from answering.
+        const QStringList mono{QStringLiteral("宋体"), QStringLiteral("新宋体")};
         const QString kai = QStringLiteral("楷体_GB2312");
-        QFont::removeSubstitutions(song);
+        for (const QString& family : mono) QFont::removeSubstitutions(family);
         QFont::removeSubstitutions(kai);
-        const QFont regular = Font(song, 13.25, false);
-        const QFont bold = Font(song, 13.25, true);
-        const QFont serif = Font(kai, 13.25, false);
-        const QString regularFamily = QFontInfo(regular).family();
-        const QString boldFamily = QFontInfo(bold).family();
-        const QString boldStyle = QFontInfo(bold).styleName();
-        const QString serifFamily = QFontInfo(serif).family();
+        QStringList found;  // family and style for each request
+        for (const QString& family : mono) {
+            for (bool bold : {false, true}) {
+                const QFontInfo info(Font(family, 13.25, bold));
+                found << info.family() + u' ' + info.styleName();
+            }
+        }
+        const QString serifFamily = QFontInfo(Font(kai, 13.25, false)).family();
         SubstituteDesignFonts();
-        QCOMPARE(QFont::substitutes(song).first(), kCut.toLower());
-        QCOMPARE(regularFamily, kCut);
-        QCOMPARE(boldFamily, kCut);
-        QCOMPARE(boldStyle, QStringLiteral("Bold"));
+        QCOMPARE(QFont::substitutes(mono.first()).first(), kCut.toLower());
+        const QString regular = kCut + QStringLiteral(" Regular");
+        const QString bold = kCut + QStringLiteral(" Bold");
+        QCOMPARE(found, (QStringList{regular, bold, regular, bold}));
         QCOMPARE(serifFamily, kSerifCut);
         // The names the database lists stay the cuts' own.
-        QVERIFY(!QFontDatabase::families().contains(song));
+        for (const QString& family : mono) QVERIFY(!QFontDatabase::families().contains(family));
         QVERIFY(!QFontDatabase::families().contains(kai));
     }
 
