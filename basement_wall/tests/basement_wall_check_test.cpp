@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -448,56 +449,14 @@ TEST(Stops, CrackWidthStopsWriteOnlyTheBoxesBeforeThem) {
 const char* const InputBoxes[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text9", "Text10",
                                   "Text13", "Text24", "Text17", "Text25", "Combo1"};
 
-const char* const Extremes[] = {"",
-                                " ",
-                                "abc",
-                                "nan",
-                                "-nan",
-                                "inf",
-                                "-Infinity",
-                                "1e38",
-                                "-1e38",
-                                "3.4e38",
-                                "3.5e38",
-                                "1e39",
-                                "1e308",
-                                "-1e308",
-                                "1e309",
-                                "1e-38",
-                                "1e-46",
-                                "-1e-46",
-                                "1e-300",
-                                "4.9e-324",
-                                "-0",
-                                "0",
-                                "0.0000001",
-                                "1,000",
-                                "1.2.3",
-                                ".5",
-                                "-",
-                                "+",
-                                "e5",
-                                "1e",
-                                "0x10",
-                                "  12  ",
-                                "12abc",
-                                "50",
-                                "49.99",
-                                "50.01",
-                                "-50",
-                                "150",
-                                "1",
-                                "2",
-                                "3",
-                                "4",
-                                " 1",
-                                "25",
-                                "30",
-                                "35",
-                                "40",
-                                "0.2083333333333333",
-                                "99999999999999999999999999",
-                                "1234567890123456789012345678901234567890123456789012345678901234567890"};
+constexpr auto Extremes = walls::testing::JoinTexts(
+    std::array{"",       " ",        "abc",  "nan",   "-nan",      "inf",   "-Infinity", "1e38",  "-1e38",
+               "3.4e38", "3.5e38",   "1e39", "1e308", "-1e308",    "1e309", "1e-38",     "1e-46", "-1e-46",
+               "1e-300", "4.9e-324", "-0",   "0",     "0.0000001", "1,000", "1.2.3"},
+    walls::testing::kPartNumberTexts,
+    std::array{"12abc", "50", "49.99", "50.01", "-50", "150", "1", "2", "3", "4", " 1", "25", "30", "35", "40",
+               "0.2083333333333333", "99999999999999999999999999",
+               "1234567890123456789012345678901234567890123456789012345678901234567890"});
 
 // How many decimals a fixed-decimals text shows.
 int DecimalsOf(std::string_view text) {

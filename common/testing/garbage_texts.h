@@ -1,9 +1,11 @@
 #pragma once
 // What the garbage passes of the three programs' tests type into the boxes:
-// random texts from extremes, numbers of any magnitude, numbers of the size a
-// box usually holds, long digit runs and junk; and the check that a text shows
-// no non-finite number.
+// hand-picked extremes, built from the groups below that the programs share;
+// random texts from those extremes, numbers of any magnitude, numbers of the
+// size a box usually holds, long digit runs and junk; and the check that a
+// text shows no non-finite number.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <random>
@@ -12,6 +14,29 @@
 #include <string_view>
 
 namespace walls::testing {
+
+// Texts that hold no number, or name one that is not finite.
+inline constexpr std::array kNoNumberTexts{"", " ", "abc", "nan", "NaN", "inf", "-inf"};
+
+// Doubles at the ends of their range and past them, and near zero.
+inline constexpr std::array kDoubleRangeTexts{"1e308",  "-1e308", "1e309",  "-1e309",  "1.7976931348623157e308",
+                                              "-0",     "0",      "1e-300", "-1e-300", "4.9e-324",
+                                              "1e-320", "1e150",  "-1e150", "1e100",   "1e20",
+                                              "-1e20",  "1e-20"};
+
+// Texts that are a number only in part, or in a form no box reads: a lone
+// point or sign, an exponent without its number or without digits, a
+// hexadecimal prefix, blanks around.
+inline constexpr std::array kPartNumberTexts{".5", "-", "+", "e5", "1e", "0x10", "  12  "};
+
+// The groups one after another, in the order given, as one list of extremes.
+template <std::size_t... N>
+constexpr std::array<const char*, (N + ...)> JoinTexts(const std::array<const char*, N>&... groups) {
+    std::array<const char*, (N + ...)> joined{};
+    std::size_t at = 0;
+    ((std::copy(groups.begin(), groups.end(), joined.begin() + at), at += N), ...);
+    return joined;
+}
 
 // The mix of one program's random texts.
 struct TextMix {

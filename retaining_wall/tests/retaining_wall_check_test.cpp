@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -1274,55 +1275,11 @@ const char* const InputBoxes[] = {"txth",  "txtn",  "txtm",  "txtb1", "txtt1", "
                                   "txtn1", "txtff", "txts0", "txtr1", "txta1", "txtm0", "txtbb",
                                   "txtd1", "txtr",  "txtfa", "txtdt", "txtl1"};
 
-const char* const Extremes[] = {"",
-                                " ",
-                                "abc",
-                                "nan",
-                                "NaN",
-                                "inf",
-                                "-inf",
-                                "1e308",
-                                "-1e308",
-                                "1e309",
-                                "-1e309",
-                                "1.7976931348623157e308",
-                                "-0",
-                                "0",
-                                "1e-300",
-                                "-1e-300",
-                                "4.9e-324",
-                                "1e-320",
-                                "1e150",
-                                "-1e150",
-                                "1e100",
-                                "1e20",
-                                "-1e20",
-                                "1e-20",
-                                "99999999999999999999999999999",
-                                "999999999",
-                                "-999999999",
-                                "1,000",
-                                "3.",
-                                ".5",
-                                "-",
-                                "+",
-                                "e5",
-                                "1e",
-                                "0x10",
-                                "  12  ",
-                                "3abc",
-                                "90",
-                                "-90",
-                                "180",
-                                "45",
-                                "360",
-                                "1",
-                                "2",
-                                "-1",
-                                "-2",
-                                "0.001",
-                                "-0.25",
-                                "7.56"};
+constexpr auto Extremes = walls::testing::JoinTexts(
+    walls::testing::kNoNumberTexts, walls::testing::kDoubleRangeTexts,
+    std::array{"99999999999999999999999999999", "999999999", "-999999999", "1,000", "3."},
+    walls::testing::kPartNumberTexts,
+    std::array{"3abc", "90", "-90", "180", "45", "360", "1", "2", "-1", "-2", "0.001", "-0.25", "7.56"});
 
 bool IsThreeDecimalForm(std::string_view t) {
     std::size_t i = 0;
