@@ -20,6 +20,7 @@
 #include "common/calculation_stopped.h"
 #include "common/number_text.h"
 #include "common/testing/garbage_texts.h"
+#include "common/testing/stop_reason.h"
 
 namespace basement_wall {
 namespace {
@@ -59,13 +60,7 @@ void ExpectBoxes(const MapForm& form, const std::vector<BoxText>& expected) {
 // The reason a command stops with, or a test failure when it runs through.
 template <typename Command>
 std::string StopReason(MapForm& form, Command command) {
-    try {
-        command(form);
-    } catch (const walls::CalculationStopped& stop) {
-        return stop.Reason();
-    }
-    ADD_FAILURE() << "the command ran to its end";
-    return {};
+    return walls::testing::StopReason([&] { command(form); }, "the command ran to its end");
 }
 
 const Writes StrengthOrder = {"Text19", "Text20", "Text21", "Text22", "Text23", "Text5",

@@ -18,6 +18,7 @@
 #include "common/calculation_stopped.h"
 #include "common/number_text.h"
 #include "common/testing/garbage_texts.h"
+#include "common/testing/stop_reason.h"
 
 namespace basement_wall {
 namespace {
@@ -116,14 +117,9 @@ std::vector<std::string> SplitCrLf(const std::string& joined) {
     return lines;
 }
 
+// The reason the report stops with, or a test failure when it is built.
 std::string StopReason(MapForm& form) {
-    try {
-        BuildCalculationReport(form);
-    } catch (const walls::CalculationStopped& stop) {
-        return stop.Reason();
-    }
-    ADD_FAILURE() << "the report was built";
-    return {};
+    return walls::testing::StopReason([&] { BuildCalculationReport(form); }, "the report was built");
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "common/calculation_stopped.h"
 #include "common/number_text.h"
 #include "common/testing/garbage_texts.h"
+#include "common/testing/stop_reason.h"
 #include "retaining_wall/retaining_wall_check.h"
 #include "retaining_wall/retaining_wall_report.h"
 #include "retaining_wall/tests/design_form.h"
@@ -86,13 +87,7 @@ std::string Exact(double x) {
 
 // The reason of a run's stop, or a test failure when it runs through.
 std::string StopReason(MapForm& form, int loadClass, StabilityRunState& state) {
-    try {
-        RunCheck(form, loadClass, state);
-    } catch (const walls::CalculationStopped& stop) {
-        return stop.Reason();
-    }
-    ADD_FAILURE() << "the run went to its end";
-    return {};
+    return walls::testing::StopReason([&] { RunCheck(form, loadClass, state); }, "the run went to its end");
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "common/calculation_stopped.h"
 #include "common/number_text.h"
 #include "common/testing/garbage_texts.h"
+#include "common/testing/stop_reason.h"
 #include "side_wall/side_wall_check.h"
 #include "side_wall/tests/design_form.h"
 
@@ -45,13 +46,7 @@ MapForm DesignFormWith(const Edits& edits = {}, bool civilDefence = false) {
 
 // The reason of the stop of a press, or a test failure when it runs through.
 std::string StopReason(MapForm& form) {
-    try {
-        RunSideWallCheck(form);
-    } catch (const walls::CalculationStopped& stop) {
-        return stop.Reason();
-    }
-    ADD_FAILURE() << "the press ran to its end";
-    return {};
+    return walls::testing::StopReason([&] { RunSideWallCheck(form); }, "the press ran to its end");
 }
 
 // A value checked to the digits the worked example prints: within half a unit
