@@ -535,20 +535,18 @@ TEST(Garbage, HandPickedExtremesInEveryInputBox) {
     }
 }
 
+// Numbers of a float's range and of the size the boxes hold, so that many
+// commands get through.
+constexpr walls::testing::TextMix CommandMix{
+    .maxExponent = 60, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}};
+
 TEST(Garbage, SeededRandomCommands) {
     std::mt19937 random(20240612);
     std::bernoulli_distribution retype(0.3);
     for (int round = 0; round < 3000; ++round) {
-        Edits edits;
-        for (const char* box : InputBoxes) {
-            if (retype(random))
-                edits.emplace_back(
-                    box, walls::testing::RandomText(
-                             random, Extremes,
-                             {.maxExponent = 60, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}}));
-        }
-        std::string trace = "round " + std::to_string(round) + ":";
-        for (const auto& [box, text] : edits) trace += " " + box + "=\"" + text + "\"";
+        const Edits edits = walls::testing::RetypeSome(
+            random, InputBoxes, retype, [&] { return walls::testing::RandomText(random, Extremes, CommandMix); });
+        const std::string trace = walls::testing::EditsTrace("round " + std::to_string(round) + ":", edits);
         CommandsAndCheck(DesignFormWith(edits), round % 2 == 0, trace);
         if (::testing::Test::HasFailure()) return;
     }

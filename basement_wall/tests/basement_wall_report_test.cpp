@@ -362,20 +362,17 @@ TEST(ReportGarbage, HandPickedExtremesInEveryBox) {
     }
 }
 
+// Numbers of a double's range and of the size the boxes hold.
+constexpr walls::testing::TextMix ReportMix{
+    .maxExponent = 320, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}};
+
 TEST(ReportGarbage, SeededRandomPresses) {
     std::mt19937 random(20240613);
     std::bernoulli_distribution retype(0.15);
     for (int press = 0; press < 3000; ++press) {
-        Edits edits;
-        for (const char* box : ReportBoxes) {
-            if (retype(random))
-                edits.emplace_back(
-                    box, walls::testing::RandomText(
-                             random, Extremes,
-                             {.maxExponent = 320, .plainLow = -500, .plainHigh = 5000, .weights = {2, 2, 4, 0, 1, 1}}));
-        }
-        std::string trace = "press " + std::to_string(press) + ":";
-        for (const auto& [box, text] : edits) trace += " " + box + "=\"" + text + "\"";
+        const Edits edits = walls::testing::RetypeSome(
+            random, ReportBoxes, retype, [&] { return walls::testing::RandomText(random, Extremes, ReportMix); });
+        const std::string trace = walls::testing::EditsTrace("press " + std::to_string(press) + ":", edits);
         PressAndCheck(AfterBothCommandsWith(edits), trace);
         if (::testing::Test::HasFailure()) return;
     }

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace walls::testing {
 
@@ -71,6 +73,28 @@ inline std::string RandomText(std::mt19937& random, std::span<const char* const>
         }
         default: return std::to_string(std::uniform_int_distribution<int>(-100, 1000)(random));
     }
+}
+
+// Boxes by name and the texts typed over them, in the order typed.
+using BoxEdits = std::vector<std::pair<std::string, std::string>>;
+
+// Some of the boxes typed over: each box in turn with the chance of
+// `retype`, with a text that `text` makes.
+template <typename MakeText>
+BoxEdits RetypeSome(std::mt19937& random, std::span<const char* const> boxes, std::bernoulli_distribution& retype,
+                    MakeText text) {
+    BoxEdits edits;
+    for (const char* box : boxes) {
+        if (retype(random)) edits.emplace_back(box, text());
+    }
+    return edits;
+}
+
+// A trace of one pass over typed boxes: the head, then box="text" for each
+// edit, of each text its first `shown` characters.
+inline std::string EditsTrace(std::string head, const BoxEdits& edits, std::size_t shown = std::string::npos) {
+    for (const auto& [box, text] : edits) head += " " + box + "=\"" + text.substr(0, shown) + "\"";
+    return head;
 }
 
 // Whether the text holds "nan" or "inf" in any case.

@@ -1375,13 +1375,10 @@ TEST(Garbage, SeededRandomRuns) {
     std::uniform_int_distribution<int> loadClass(0, 5);
     int completed = 0;
     for (int run = 0; run < 4000; ++run) {
-        Edits edits;
-        for (const char* box : InputBoxes) {
-            if (retype(random)) edits.emplace_back(box, RandomText(random));
-        }
+        const Edits edits = walls::testing::RetypeSome(random, InputBoxes, retype, [&] { return RandomText(random); });
         const int cls = loadClass(random);
-        std::string trace = "run " + std::to_string(run) + " class " + std::to_string(cls) + ":";
-        for (const auto& [box, text] : edits) trace += " " + box + "=\"" + text.substr(0, 60) + "\"";
+        const std::string trace =
+            walls::testing::EditsTrace("run " + std::to_string(run) + " class " + std::to_string(cls) + ":", edits, 60);
         completed += RunAndCheck(FormWith(WorkedExample, edits), cls, trace);
         if (::testing::Test::HasFailure()) return;
     }

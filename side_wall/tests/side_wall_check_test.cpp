@@ -1146,16 +1146,12 @@ TEST(Garbage, SeededRandomPresses) {
     std::bernoulli_distribution retype(0.2), civil(0.5), validGrade(0.7), usualSteel(0.5);
     const char* const grades[] = {"20", "25", "30", " 35 ", "40", "45.0", "50", "55", "60"};
     for (int press = 0; press < 4000; ++press) {
-        Edits edits;
-        for (const char* box : InputBoxes) {
-            if (retype(random)) edits.emplace_back(box, RandomText(random));
-        }
+        Edits edits = walls::testing::RetypeSome(random, InputBoxes, retype, [&] { return RandomText(random); });
         if (validGrade(random)) {
             edits.emplace_back("Text14", grades[std::uniform_int_distribution<int>(0, 8)(random)]);
         }
         if (usualSteel(random)) edits.emplace_back("Text15", civil(random) ? "300" : "360");
-        std::string trace = "press " + std::to_string(press) + ":";
-        for (const auto& [box, text] : edits) trace += " " + box + "=\"" + text.substr(0, 60) + "\"";
+        const std::string trace = walls::testing::EditsTrace("press " + std::to_string(press) + ":", edits, 60);
         PressAndCheck(DesignFormWith(edits, civil(random)), trace);
         if (::testing::Test::HasFailure()) return;
     }
