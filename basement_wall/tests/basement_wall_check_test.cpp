@@ -17,6 +17,7 @@
 #include "basement_wall/basement_wall_check.h"
 #include "basement_wall/basement_wall_report.h"
 #include "basement_wall/tests/design_form.h"
+#include "basement_wall/tests/worked_example.h"
 #include "common/calculation_stopped.h"
 #include "common/number_text.h"
 #include "common/testing/garbage_texts.h"
@@ -25,6 +26,9 @@
 namespace basement_wall {
 namespace {
 
+using basement_wall::testing::BoxText;
+using basement_wall::testing::kCrackWidthOfTheDesignTexts;
+using basement_wall::testing::kStrengthOfTheDesignTexts;
 using walls::MapForm;
 using walls::testing::ContainsNanOrInf;
 using Edits = std::vector<std::pair<std::string, std::string>>;
@@ -47,11 +51,6 @@ MapForm AfterStrengthWith(const Edits& edits = {}) {
     form.ClearWrites();
     return form;
 }
-
-struct BoxText {
-    const char* box;
-    const char* text;
-};
 
 void ExpectBoxes(const MapForm& form, const std::vector<BoxText>& expected) {
     for (const BoxText& e : expected) EXPECT_EQ(form.Text(e.box), e.text) << e.box;
@@ -77,18 +76,7 @@ TEST(Strength, DesignDefaultsGiveTheWorkedExample) {
     MapForm form = DesignFormWith();
     const StrengthResults r = CalculateStrength(form);
     EXPECT_EQ(form.Writes(), StrengthOrder);
-    ExpectBoxes(form, {{"Text19", "5"},
-                       {"Text20", "4.5"},
-                       {"Text21", "24.75"},
-                       {"Text22", "45"},
-                       {"Text23", "96.1"},
-                       {"Text5", "107.2080"},
-                       {"Text6", "85.2556"},
-                       {"Text24", "110.2688"},
-                       {"Text11", "32.0415766705536"},
-                       {"Text12", "25.1085968211755"},
-                       {"Text7", "1527.315"},
-                       {"Text8", "1196.843"}});
+    ExpectBoxes(form, kStrengthOfTheDesignTexts);
     EXPECT_EQ(r.input.ho, 250.0f);
     EXPECT_EQ(r.input.L, 4.5f);
     EXPECT_EQ(r.input.C, 30.0);
@@ -170,13 +158,7 @@ TEST(CrackWidth, DesignDefaultsAfterTheStrengthCalculation) {
     MapForm form = AfterStrengthWith();
     const CrackWidthResults r = CheckCrackWidth(form);
     EXPECT_EQ(form.Writes(), CrackOrder);
-    ExpectBoxes(form, {{"Text14", "2010.618"},
-                       {"Text26", "0.013404"},
-                       {"Text16", "0.8042"},
-                       {"Text28", "2.01"},
-                       {"Text27", "210000"},
-                       {"Text15", "0.3427"},
-                       {"Text18", "不满足要求！"}});
+    ExpectBoxes(form, kCrackWidthOfTheDesignTexts);
     EXPECT_EQ(walls::FixedDecimals(r.sigmaSk, 4), "252.1528");
     EXPECT_EQ(walls::GeneralNumberText(r.psi), "0.7134486");
     EXPECT_EQ(r.Es, 210000.0f);

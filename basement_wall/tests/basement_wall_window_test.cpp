@@ -37,6 +37,7 @@
 #include "basement_wall/basement_wall_window.h"
 #include "basement_wall/tests/design_form.h"
 #include "basement_wall/tests/fake_writer.h"
+#include "basement_wall/tests/worked_example.h"
 #include "common/gui/report_font.h"
 #include "common/gui/testing/window_test_support.h"
 #include "common/gui/twips.h"
@@ -45,6 +46,8 @@
 namespace {
 
 using basement_wall::testing::FakeWriter;
+using basement_wall::testing::kCrackWidthOfTheDesignTexts;
+using basement_wall::testing::kStrengthOfTheDesignTexts;
 using basement_wall::testing::ReadParagraphs;
 using basement_wall::testing::ScopedEnvironment;
 using basement_wall::testing::WriterRun;
@@ -632,21 +635,7 @@ void BasementWallWindowTest::tabOrderAsDesigned() {
 void BasementWallWindowTest::strengthCalculationFillsTheBoxes() {
     Click("Command1");
     QCOMPARE(Status(), QString());
-    const std::vector<std::pair<const char*, const char*>> results = {
-        {"Text19", "5"},
-        {"Text20", "4.5"},
-        {"Text21", "24.75"},
-        {"Text22", "45"},
-        {"Text23", "96.1"},
-        {"Text5", "107.2080"},
-        {"Text6", "85.2556"},
-        {"Text24", "110.2688"},
-        {"Text11", "32.0415766705536"},
-        {"Text12", "25.1085968211755"},
-        {"Text7", "1527.315"},
-        {"Text8", "1196.843"},
-    };
-    for (const auto& [name, text] : results) QCOMPARE(Text(name), Q(text));
+    for (const auto& [name, text] : kStrengthOfTheDesignTexts) QCOMPARE(Text(name), Q(text));
     // A result longer than its box shows from its start.
     QCOMPARE(Find<QLineEdit>("Text11")->cursorPosition(), 0);
     // The crack-width boxes keep their design texts.
@@ -658,11 +647,7 @@ void BasementWallWindowTest::crackWidthCheckAfterStrength() {
     Click("Command1");
     Click("Command2");
     QCOMPARE(Status(), QString());
-    const std::vector<std::pair<const char*, const char*>> results = {
-        {"Text14", "2010.618"}, {"Text26", "0.013404"}, {"Text16", "0.8042"},       {"Text28", "2.01"},
-        {"Text27", "210000"},   {"Text15", "0.3427"},   {"Text18", "不满足要求！"},
-    };
-    for (const auto& [name, text] : results) QCOMPARE(Text(name), Q(text));
+    for (const auto& [name, text] : kCrackWidthOfTheDesignTexts) QCOMPARE(Text(name), Q(text));
     // The verdict box stays green, the hidden boxes hidden.
     QCOMPARE(Find("Text18")->palette().color(QPalette::Base), kGreen);
     Enlarge();
