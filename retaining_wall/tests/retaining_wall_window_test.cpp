@@ -211,6 +211,30 @@ private:
     int count_ = 0;
 };
 
+// How the application's event loop ended: its exit code, or that it ran for
+// ten seconds without ending and was ended with code 1.
+struct LoopEnd {
+    int code;
+    bool timedOut;
+};
+
+// Runs the application's event loop, in which `act` runs first, until the
+// program ends it.
+LoopEnd EventLoopAfter(QObject* context, const std::function<void()>& act) {
+    bool timedOut = false;
+    QTimer::singleShot(0, context, act);
+    // Owned here, so that it cannot fire once the loop has ended.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    deadline.start(10000);
+    const int code = QApplication::exec();
+    return {code, timedOut};
+}
+
 // What the engineer does in the save dialog: put the name in, press Return.
 void TypeFileName(QFileDialog* dialog, const QString& path) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -474,6 +498,13 @@ private:
     int SaveViaMenu(const QString& pathForDialog) {
         DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) { TypeFileName(dialog, pathForDialog); });
         ChooseMenuItem("wenjian", "baoc");
+        return answerer.Count();
+    }
+    // Chooses "打印" and cancels every print dialog that opens; how many
+    // opened.
+    int PrintViaMenuCancelled() {
+        DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->reject(); });
+        ChooseMenuItem("wenjian", "daying");
         return answerer.Count();
     }
 };
@@ -793,11 +824,7 @@ void RetainingWallWindowTest::stoppedRunGreysTheEarlierResults() {
     QVERIFY(dir.isValid());
     QCOMPARE(SaveViaMenu(dir.filePath(QStringLiteral("r.txt"))), 0);
     QCOMPARE(Status(), reason + QStringLiteral("；尚无完整的计算结果，计算书未保存"));
-    {
-        DialogAnswerer<QPrintDialog> noPrint([](QPrintDialog* dialog) { dialog->reject(); });
-        ChooseMenuItem("wenjian", "daying");
-        QCOMPARE(noPrint.Count(), 0);
-    }
+    QCOMPARE(PrintViaMenuCancelled(), 0);
     QCOMPARE(TextColour(Find("txtjl")), kGreyedText);
     for (const char* name : {"txtkc", "txtk0"}) QVERIFY2(TextColour(Find(name)) == colours[name], name);
 
@@ -1024,15 +1051,9 @@ void RetainingWallWindowTest::exitEndsTheProgramWithBothWindows() {
     QPointer<InstructionsWindow> shown = window_->Instructions();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     // "退出" ends the event loop of the program, with both windows.
-    bool timedOut = false;
-    QTimer::singleShot(0, window_, [this] { ChooseMenuItem("wenjian", "tchu"); });
-    QTimer::singleShot(10000, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    const int code = QApplication::exec();
-    QVERIFY(!timedOut);
-    QCOMPARE(code, 0);
+    const LoopEnd end = EventLoopAfter(window_, [this] { ChooseMenuItem("wenjian", "tchu"); });
+    QVERIFY(!end.timedOut);
+    QCOMPARE(end.code, 0);
     QVERIFY(!window_->isVisible());
     QTRY_VERIFY(shown.isNull());
 }
@@ -1199,11 +1220,7 @@ void RetainingWallWindowTest::saveAndPrintNeedACompleteRun() {
     QCOMPARE(SaveViaMenu(path), 0);
     QCOMPARE(Status(), QStringLiteral("尚无完整的计算结果，计算书未保存"));
     QCOMPARE(window_->ReportFileName(), QString());
-    {
-        DialogAnswerer<QPrintDialog> noPrint([](QPrintDialog* dialog) { dialog->reject(); });
-        ChooseMenuItem("wenjian", "daying");
-        QCOMPARE(noPrint.Count(), 0);
-    }
+    QCOMPARE(PrintViaMenuCancelled(), 0);
     QCOMPARE(Status(), QStringLiteral("尚无完整的计算结果，计算书未打印"));
     // No printer is made for a print that does not happen.
     QVERIFY(!window_->HasPrinter());
@@ -1223,11 +1240,7 @@ void RetainingWallWindowTest::saveAndPrintNeedACompleteRun() {
     QVERIFY(!window_->ReportLoadClass().has_value());
     QCOMPARE(SaveViaMenu(path), 0);
     QCOMPARE(Status(), reason + QStringLiteral("；尚无完整的计算结果，计算书未保存"));
-    {
-        DialogAnswerer<QPrintDialog> noPrint([](QPrintDialog* dialog) { dialog->reject(); });
-        ChooseMenuItem("wenjian", "daying");
-        QCOMPARE(noPrint.Count(), 0);
-    }
+    QCOMPARE(PrintViaMenuCancelled(), 0);
     QCOMPARE(Status(), reason + QStringLiteral("；尚无完整的计算结果，计算书未打印"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1471,9 +1484,7 @@ void RetainingWallWindowTest::cancelledPrintPrintsNothing() {
     const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
     window_->Printer().setOutputFormat(QPrinter::PdfFormat);
     window_->Printer().setOutputFileName(pdf);
-    DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->reject(); });
-    ChooseMenuItem("wenjian", "daying");
-    QCOMPARE(answerer.Count(), 1);
+    QCOMPARE(PrintViaMenuCancelled(), 1);
     QCOMPARE(Status(), QString());
     QVERIFY(!QFile::exists(pdf));
 }
@@ -1509,15 +1520,9 @@ void RetainingWallWindowTest::shortcutsRunTheirCommands() {
 }
 
 void RetainingWallWindowTest::ctrlQEndsTheProgram() {
-    bool timedOut = false;
-    QTimer::singleShot(0, window_, [this] { QTest::keyClick(window_, Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(10000, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    const int code = QApplication::exec();
-    QVERIFY(!timedOut);
-    QCOMPARE(code, 0);
+    const LoopEnd end = EventLoopAfter(window_, [this] { QTest::keyClick(window_, Qt::Key_Q, Qt::ControlModifier); });
+    QVERIFY(!end.timedOut);
+    QCOMPARE(end.code, 0);
     QVERIFY(!window_->isVisible());
 }
 
