@@ -360,10 +360,7 @@ void BasementWallWindowTest::smallerScreenScrollsTheClientArea() {
 void BasementWallWindowTest::reportBoxTakesTheRoomOfALargerWindow() {
     QWidget* const report = Find("Text29");
     const QRect designed = report->geometry();
-    std::vector<std::pair<const char*, QRect>> others;
-    for (const DesignElement& e : kDesign) {
-        if (QByteArray(e.name) != "Text29") others.emplace_back(e.name, Find(e.name)->geometry());
-    }
+    const auto others = PlacesOfAllBut(window_, kDesign, "Text29");
     window_->resize(window_->size() + QSize(300, 200));
     QApplication::processEvents();
     CheckEveryElementInView(window_);

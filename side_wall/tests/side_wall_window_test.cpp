@@ -674,10 +674,7 @@ void SideWallWindowTest::smallerScreenScrollsTheClientArea() {
 void SideWallWindowTest::reportBoxTakesTheRoomOfATallerWindow() {
     QWidget* const report = Find("Text33");
     const QRect designed = report->geometry();
-    std::vector<std::pair<const char*, QRect>> others;
-    for (const DesignElement& e : kDesign) {
-        if (QByteArray(e.name) != "Text33") others.emplace_back(e.name, Find(e.name)->geometry());
-    }
+    const auto others = PlacesOfAllBut(window_, kDesign, "Text33");
     // The button right of the report box keeps its place, so the box grows
     // downward only.
     window_->resize(window_->size() + QSize(120, 240));

@@ -37,6 +37,9 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "common/gui/offscreen_screens.h"
 #include "common/gui/twips.h"
@@ -83,6 +86,18 @@ struct DesignElement {
 inline QRect DesignedRect(const DesignElement& e) {
     return QRect(TwipsToPixels(e.place[0]), TwipsToPixels(e.place[1]), TwipsToPixels(e.place[2]),
                  TwipsToPixels(e.place[3]));
+}
+
+// The places of the design's elements below root as they stand, all but the
+// one named: what a change of the window's size leaves where it was.
+inline std::vector<std::pair<const char*, QRect>> PlacesOfAllBut(const QObject* root,
+                                                                 std::span<const DesignElement> design,
+                                                                 const char* but) {
+    std::vector<std::pair<const char*, QRect>> places;
+    for (const DesignElement& e : design) {
+        if (QByteArray(e.name) != but) places.emplace_back(e.name, FindChild(root, e.name)->geometry());
+    }
+    return places;
 }
 
 // How a widget's geometry answers its designed place: exactly, or, for a
