@@ -50,6 +50,7 @@ using basement_wall::testing::kCrackWidthOfTheDesignTexts;
 using basement_wall::testing::kStrengthOfTheDesignTexts;
 using basement_wall::testing::ReadParagraphs;
 using basement_wall::testing::ScopedEnvironment;
+using basement_wall::testing::ScopedTmpdir;
 using basement_wall::testing::WriterRun;
 using walls::gui::ClientArea;
 using walls::gui::TwipsToPixels;
@@ -270,21 +271,18 @@ private:
     // The files in the temporary directory that the hand-over writes into.
     QStringList HandedOverFiles() const { return QDir(temp_->path()).entryList(QDir::Files | QDir::Hidden); }
 
-    std::unique_ptr<QTemporaryDir> temp_;
-    std::unique_ptr<ScopedEnvironment> tmpdir_;
+    std::unique_ptr<ScopedTmpdir> temp_;
 };
 
 void BasementWallWindowTest::init() {
     // The hand-over writes its documents here, so each test starts with none.
-    temp_ = std::make_unique<QTemporaryDir>();
+    temp_ = std::make_unique<ScopedTmpdir>();
     QVERIFY(temp_->isValid());
-    tmpdir_ = std::make_unique<ScopedEnvironment>("TMPDIR", QFile::encodeName(temp_->path()));
     OpenWindow();
 }
 
 void BasementWallWindowTest::cleanup() {
     DeleteWindow();
-    tmpdir_.reset();
     temp_.reset();
 }
 

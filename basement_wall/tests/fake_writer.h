@@ -46,6 +46,18 @@ private:
     QByteArray old_;
 };
 
+// A new temporary directory that TMPDIR names while the object lives: the
+// hand-over writes its documents there, so each test starts with none.
+class ScopedTmpdir : public QTemporaryDir {
+public:
+    ScopedTmpdir() {
+        if (isValid()) tmpdir_.emplace("TMPDIR", QFile::encodeName(path()));
+    }
+
+private:
+    std::optional<ScopedEnvironment> tmpdir_;
+};
+
 // One start of the stand-in, as it recorded it.
 struct WriterRun {
     QString program;        // the path it was started as ($0)

@@ -30,6 +30,7 @@ using basement_wall::testing::ReadDocument;
 using basement_wall::testing::ReadOdfText;
 using basement_wall::testing::ReadParagraphs;
 using basement_wall::testing::ScopedEnvironment;
+using basement_wall::testing::ScopedTmpdir;
 using basement_wall::testing::WriterRun;
 
 namespace {
@@ -107,20 +108,15 @@ private slots:
 
 private:
     // The directory that TMPDIR names during a test.
-    std::unique_ptr<QTemporaryDir> temp_;
-    std::unique_ptr<ScopedEnvironment> tmpdir_;
+    std::unique_ptr<ScopedTmpdir> temp_;
 };
 
 void WordHandOverTest::init() {
-    temp_ = std::make_unique<QTemporaryDir>();
+    temp_ = std::make_unique<ScopedTmpdir>();
     QVERIFY(temp_->isValid());
-    tmpdir_ = std::make_unique<ScopedEnvironment>("TMPDIR", QFile::encodeName(temp_->path()));
 }
 
-void WordHandOverTest::cleanup() {
-    tmpdir_.reset();
-    temp_.reset();
-}
+void WordHandOverTest::cleanup() { temp_.reset(); }
 
 void WordHandOverTest::documentHoldsOneParagraphPerLine_data() {
     QTest::addColumn<QString>("text");
