@@ -111,12 +111,9 @@ BasementWallWindow::BasementWallWindow(QWidget* parent) : QMainWindow(parent), u
 
     // A failing crack-width verdict reads red on its green box.
     walls::gui::ShowFailingVerdictInRed(ui_->Text18, QString::fromUtf8(basement_wall::VerdictFail));
-    // A result too long for its box shows whole in its tooltip.
-    for (QLineEdit* result : {ui_->Text19, ui_->Text20, ui_->Text21, ui_->Text22, ui_->Text23, ui_->Text5, ui_->Text11,
-                              ui_->Text7, ui_->Text6, ui_->Text12, ui_->Text8, ui_->Text24, ui_->Text14, ui_->Text16,
-                              ui_->Text26, ui_->Text15, ui_->Text18}) {
-        walls::gui::ShowClippedTextAsToolTip(result);
-    }
+    // A result too long for its box shows whole in its tooltip; the strength
+    // command answers for every result box.
+    walls::gui::ShowClippedTextsAsToolTips(this, kStrengthBoxes);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &BasementWallWindow::RunStrengthCalculation);
     connect(ui_->Command2, &QPushButton::clicked, this, &BasementWallWindow::RunCrackWidthCheck);

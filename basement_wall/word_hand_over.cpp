@@ -97,7 +97,7 @@ QString FindWriter() {
         const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!program.isEmpty()) return program;
     }
-    throw walls::CalculationStopped("未找到文字处理程序LibreOffice Writer（soffice），计算书未交出");
+    walls::Stop("未找到文字处理程序LibreOffice Writer（soffice），计算书未交出");
 }
 
 // TMPDIR when it names an existing folder, else the system's temporary
@@ -109,7 +109,7 @@ QString TemporaryFolder() {
         const QFileInfo info(folder);
         if (info.isAbsolute() && info.isDir()) return QDir::cleanPath(folder);
     }
-    throw walls::CalculationStopped("找不到临时文件夹，计算书未交出");
+    walls::Stop("找不到临时文件夹，计算书未交出");
 }
 
 // Removes this user's files of earlier hand-overs in the folder once Writer
@@ -130,13 +130,13 @@ void RemoveEarlierHandOvers(const QString& folder) {
 QString WriteDocument(const QString& folder, const QByteArray& document) {
     QTemporaryFile file(folder + QLatin1Char('/') + kFilePrefix + QStringLiteral("XXXXXX") + kFileSuffix);
     file.setAutoRemove(false);
-    if (!file.open()) throw walls::CalculationStopped("无法建立临时文件，计算书未交出");
+    if (!file.open()) walls::Stop("无法建立临时文件，计算书未交出");
     const QString path = file.fileName();
     const bool written = file.write(document) == document.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         QFile::remove(path);
-        throw walls::CalculationStopped("无法写入临时文件，计算书未交出");
+        walls::Stop("无法写入临时文件，计算书未交出");
     }
     return path;
 }
@@ -154,7 +154,7 @@ void StartWriterDetached(const QString& writer, const QString& path) {
     process.setStandardErrorFile(QProcess::nullDevice());
     if (!process.startDetached()) {
         QFile::remove(path);
-        throw walls::CalculationStopped("LibreOffice Writer未能启动，计算书未交出");
+        walls::Stop("LibreOffice Writer未能启动，计算书未交出");
     }
 }
 

@@ -118,7 +118,7 @@ bool IsGroupedAsWholePart(std::string_view whole) {
     return true;
 }
 
-[[noreturn]] void StopNotFinite() { throw CalculationStopped(kNotFiniteReason); }
+[[noreturn]] void StopNotFinite() { Stop(kNotFiniteReason); }
 
 // "1234567" -> "1,234,567"
 void AppendGrouped(std::string& out, std::string_view wholeDigits) {

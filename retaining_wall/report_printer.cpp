@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/calculation_stopped.h"
+#include "common/gui/report_font.h"
 
 namespace retaining_wall {
 
@@ -22,7 +23,7 @@ QFont PrintFont() {
     QFont font;
     // Should the print font be missing, the report box's stand-in draws the
     // lines, with the text layer it gives.
-    font.setFamilies({PrintFontFamily(), QStringLiteral("Noto Sans Mono CJK SC")});
+    font.setFamilies({PrintFontFamily(), walls::gui::DesignFontStandIn()});
     font.setPointSizeF(kPrintPointSize);
     return font;
 }

@@ -77,7 +77,7 @@ RetainingWallWindow::RetainingWallWindow(QWidget* parent) : QMainWindow(parent),
     // A failing conclusion reads red at a glance; a result too long for its
     // box shows whole in its tooltip.
     walls::gui::ShowFailingVerdictInRed(ui_->txtjl, QString::fromUtf8(retaining_wall::ConclusionNo));
-    for (QLineEdit* result : {ui_->txtkc, ui_->txtk0, ui_->txtjl}) walls::gui::ShowClippedTextAsToolTip(result);
+    walls::gui::ShowClippedTextsAsToolTips(this, kResultBoxes);
 
     // The road-load list: a text field with a list. Only a pick in the list
     // chooses a class. The text field completes nothing, and neither Return

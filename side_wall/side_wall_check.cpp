@@ -13,7 +13,6 @@ namespace side_wall {
 
 namespace {
 
-using walls::CalculationStopped;
 using walls::CheckedDivide;
 using walls::CheckedFinite;
 using walls::CheckedSingle;
@@ -535,7 +534,7 @@ SideWallResults CalculateSideWall(walls::Form& form) {
     in.C = walls::CheckedStrictNumber(in.gradeText, "混凝土强度等级不是数字");
     const std::optional<ConcreteGrade> grade = LookUpConcreteGrade(in.C);
     if (!grade) {
-        throw CalculationStopped("混凝土强度等级C" + GeneralNumberText(in.C) + "不在C20～C60之内");
+        walls::Stop("混凝土强度等级C" + GeneralNumberText(in.C) + "不在C20～C60之内");
     }
     in.fc = grade->fc;
     in.ftk = grade->ftk;

@@ -86,11 +86,7 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
         walls::gui::ShowFailingVerdictInRed(verdict, QString::fromUtf8(side_wall::VerdictFail));
     }
     // A result too long for its box shows whole in its tooltip.
-    for (QLineEdit* result : {ui_->Text12, ui_->Text18, ui_->Text19, ui_->Text22, ui_->Text23, ui_->Text26, ui_->Text27,
-                              ui_->Text28, ui_->Text34, ui_->Text31, ui_->Text29, ui_->Text30, ui_->Text32, ui_->Text37,
-                              ui_->Text38, ui_->Text39, ui_->Text40}) {
-        walls::gui::ShowClippedTextAsToolTip(result);
-    }
+    walls::gui::ShowClippedTextsAsToolTips(this, kResultBoxes);
 
     connect(ui_->Option1, &QRadioButton::clicked, this, &SideWallWindow::EnableCivilDefenceInputs);
     connect(ui_->Option2, &QRadioButton::clicked, this, &SideWallWindow::DisableCivilDefenceInputs);

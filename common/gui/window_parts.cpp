@@ -319,6 +319,13 @@ void ShowClippedTextAsToolTip(QLineEdit* box) {
     follow(box->text());
 }
 
+void ShowClippedTextsAsToolTips(QWidget* root, const std::vector<std::string_view>& boxes) {
+    for (std::string_view name : boxes) {
+        const QString objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        if (auto* box = root->findChild<QLineEdit*>(objectName)) ShowClippedTextAsToolTip(box);
+    }
+}
+
 void PaintOnOneHelperThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 namespace {

@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 
+#include <string_view>
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QMainWindow;
@@ -73,6 +76,10 @@ void ShowFailingVerdictInRed(QLineEdit* box, const QString& failingText);
 // While the box is too narrow for its whole text, the text is its tooltip;
 // otherwise the box has the tooltip it had when this was called.
 void ShowClippedTextAsToolTip(QLineEdit* box);
+
+// The same for every line edit among the named boxes under `root` (a press's
+// result boxes, say); a name under `root` that is no line edit is passed over.
+void ShowClippedTextsAsToolTips(QWidget* root, const std::vector<std::string_view>& boxes);
 
 // Qt's raster painting hands long runs of spans (a scroll bar's lines, say) to
 // the global thread pool, starting a thread for each part. For the small
