@@ -1,5 +1,7 @@
 #include "common/gui/report_font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QResource>
@@ -66,6 +68,31 @@ bool DesignFontsRegistered() {
     return registered;
 }
 
+// What a cut lacks, the installed font it was cut from draws. fontconfig
+// chooses the fonts that draw what a font lacks; these rules of this program
+// alone put the installed font first among them, for the cuts and for the
+// designs' names of them. Qt asks fontconfig for that list only when a text
+// has a character the cut lacks: a Qt substitution would have it asked for
+// every font and script at once.
+bool PreferInstalledFontsAfterTheCuts() {
+    static const bool added = [] {
+        QByteArray rules = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+        const auto prefer = [&rules](const QString& family, const QString& installed) {
+            rules += "<alias><family>" + family.toUtf8() + "</family><prefer><family>" + installed.toUtf8() +
+                     "</family></prefer></alias>\n";
+        };
+        for (const QString& family : {kCompiledDesignFont, QStringLiteral("宋体"), QStringLiteral("新宋体")}) {
+            prefer(family, DesignFontStandIn());
+        }
+        for (const QString& family : {kCompiledSerif, QStringLiteral("楷体_GB2312")}) prefer(family, kInstalledCjkSerif);
+        rules += "</fontconfig>\n";
+        FcConfig* const config = FcConfigGetCurrent();
+        return config != nullptr &&
+               FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()), FcFalse);
+    }();
+    return added;
+}
+
 }  // namespace
 
 QString LoadReportFont() {
@@ -80,15 +107,14 @@ QString DesignFontStandIn() { return QStringLiteral("Noto Sans Mono CJK SC"); }
 QString CompiledDesignFont() { return DesignFontsRegistered() ? kCompiledDesignFont : QString(); }
 
 void SubstituteDesignFonts() {
-    const QString serifCut = DesignFontsRegistered() ? kCompiledSerif : QString();
+    // The cuts answer to the designs' names themselves, and fontconfig draws
+    // what they lack with the installed fonts. Without the cuts or those
+    // rules, Qt's substitutions send the designs' names to the installed fonts.
+    if (DesignFontsRegistered() && PreferInstalledFontsAfterTheCuts()) return;
     for (const QString& designFamily : {QStringLiteral("宋体"), QStringLiteral("新宋体")}) {
-        for (const QString& family : {CompiledDesignFont(), DesignFontStandIn()}) {
-            if (!family.isEmpty()) QFont::insertSubstitution(designFamily, family);
-        }
+        QFont::insertSubstitution(designFamily, DesignFontStandIn());
     }
-    for (const QString& family : {serifCut, kInstalledCjkSerif}) {
-        if (!family.isEmpty()) QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), family);
-    }
+    QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), kInstalledCjkSerif);
 }
 
 QFont ReportFont(const QFont& base, const QString& cjkFamily) {

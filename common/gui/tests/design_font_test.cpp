@@ -1,5 +1,5 @@
 // The compiled cuts of the design fonts' stand-ins: they register under their
-// own names, the designs' font names ask for them before the installed fonts,
+// own names, the designs' font names find them before the installed fonts,
 // they hold every character of every design text and draw it exactly as the
 // installed font does, and whatever they lack the installed font draws.
 
@@ -106,47 +106,34 @@ private slots:
         QVERIFY(QFontDatabase::families().contains(kSerif));
     }
 
-    void designFamiliesAskForTheCutsThenTheInstalledFonts() {
-        // Qt keeps substitutes in lower case; family names match without case.
-        const QStringList mono{kCut.toLower(), DesignFontStandIn().toLower()};
-        QCOMPARE(QFont::substitutes(QStringLiteral("宋体")), mono);
-        QCOMPARE(QFont::substitutes(QStringLiteral("新宋体")), mono);
-        QCOMPARE(QFont::substitutes(QStringLiteral("楷体_GB2312")),
-                 (QStringList{kSerifCut.toLower(), kSerif.toLower()}));
-        // Asking again adds nothing.
-        SubstituteDesignFonts();
-        QCOMPARE(QFont::substitutes(QStringLiteral("宋体")), mono);
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), kCut);
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("楷体_GB2312"))).family(), kSerifCut);
-        QFont bold(QStringLiteral("新宋体"));
-        bold.setBold(true);
-        QCOMPARE(QFontInfo(bold).family(), kCut);
-        QCOMPARE(QFontInfo(bold).styleName(), QStringLiteral("Bold"));
-    }
-
-    void cutsAnswerToTheDesignFamiliesThemselves() {
+    void designFamiliesFindTheCutsThemselves() {
         // The cuts carry "宋体", "新宋体" and "楷体_GB2312" as their Chinese
-        // family names, so those requests find them without the substitutes
-        // (and without a fallback list for a family the database lacks). A
-        // size no other case uses keeps the font cache from answering.
+        // family names, so those requests find them at once. No Qt
+        // substitution stands between: with one, Qt would ask fontconfig for
+        // a list of fallback fonts for every font and script at start. A size
+        // no other case uses keeps the font cache from answering.
         const QStringList mono{QStringLiteral("宋体"), QStringLiteral("新宋体")};
         const QString kai = QStringLiteral("楷体_GB2312");
-        for (const QString& family : mono) QFont::removeSubstitutions(family);
-        QFont::removeSubstitutions(kai);
         QStringList found;  // family and style for each request
         for (const QString& family : mono) {
+            QCOMPARE(QFont::substitutes(family), QStringList());
             for (bool bold : {false, true}) {
                 const QFontInfo info(Font(family, 13.25, bold));
                 found << info.family() + u' ' + info.styleName();
             }
         }
-        const QString serifFamily = QFontInfo(Font(kai, 13.25, false)).family();
-        SubstituteDesignFonts();
-        QCOMPARE(QFont::substitutes(mono.first()).first(), kCut.toLower());
+        QCOMPARE(QFont::substitutes(kai), QStringList());
         const QString regular = kCut + QStringLiteral(" Regular");
         const QString bold = kCut + QStringLiteral(" Bold");
         QCOMPARE(found, (QStringList{regular, bold, regular, bold}));
-        QCOMPARE(serifFamily, kSerifCut);
+        QCOMPARE(QFontInfo(Font(kai, 13.25, false)).family(), kSerifCut);
+        // With merging, as the windows draw them, too.
+        QCOMPARE(QFontInfo(QFont(mono.first())).family(), kCut);
+        QCOMPARE(QFontInfo(QFont(kai)).family(), kSerifCut);
+        // Asking again changes nothing.
+        SubstituteDesignFonts();
+        QCOMPARE(QFont::substitutes(mono.first()), QStringList());
+        QCOMPARE(QFontInfo(QFont(mono.first())).family(), kCut);
         // The names the database lists stay the cuts' own.
         for (const QString& family : mono) QVERIFY(!QFontDatabase::families().contains(family));
         QVERIFY(!QFontDatabase::families().contains(kai));

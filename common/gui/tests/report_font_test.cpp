@@ -248,11 +248,21 @@ private slots:
 
     void designFontsAreDrawnWithTheStandIn() {
         SubstituteDesignFonts();
-        // Qt keeps substitutes in lower case; family names match without case.
-        // The compiled cuts come first (design_font_tests).
-        QCOMPARE(QFont::substitutes(QStringLiteral("宋体")).at(1), DesignFontStandIn().toLower());
-        QCOMPARE(QFont::substitutes(QStringLiteral("新宋体")).at(1), DesignFontStandIn().toLower());
-        QCOMPARE(QFont::substitutes(QStringLiteral("楷体_GB2312")).at(1), kCjkSerif.toLower());
+        // The compiled cuts of the stand-ins answer to the designs' names
+        // (design_font_tests); what they lack, the stand-ins draw.
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), CompiledDesignFont());
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("新宋体"))).family(), CompiledDesignFont());
+        const QString outsideTheCuts = QString::fromUtf8("鑫");
+        QFont design(QStringLiteral("宋体"));
+        design.setPixelSize(12);
+        QFont standIn(DesignFontStandIn());
+        standIn.setPixelSize(12);
+        QCOMPARE(Render(outsideTheCuts, design), Render(outsideTheCuts, standIn));
+        QFont verdict(QStringLiteral("楷体_GB2312"));
+        verdict.setPixelSize(21);
+        QFont serif(kCjkSerif);
+        serif.setPixelSize(21);
+        QCOMPARE(Render(outsideTheCuts, verdict), Render(outsideTheCuts, serif));
         // The stand-in has the widths the designs' blank runs are laid out for.
         QFont font(DesignFontStandIn());
         font.setPixelSize(12);
