@@ -44,6 +44,9 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     InitSideWallResources();
     walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
+    // Disabled labels and boxes read grey, those of the civil-air-defence
+    // part while it is switched off among them.
+    walls::gui::ShowDisabledTextsIn(ui_->centralwidget, walls::gui::kGreyedText);
 
     // The one-character superscript labels, placed over the units they complete.
     for (QLabel* label :

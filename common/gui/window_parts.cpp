@@ -215,13 +215,7 @@ private:
 }  // namespace
 
 QScrollArea* FitWindowToClientArea(QMainWindow* window, QSize clientSize, WindowSizing sizing) {
-    // The client area's style sheet works out its children's fonts from its
-    // parent; it stands aside while the client area has none on its way into
-    // the scroll area, so that the window's font reaches them.
-    QWidget* const current = window->centralWidget();
     QWidget* const focus = window->focusWidget();
-    const QString styleSheet = current->styleSheet();
-    current->setStyleSheet(QString());
     QWidget* const client = window->takeCentralWidget();
     client->setMinimumSize(clientSize);
     client->setMaximumSize(sizing == WindowSizing::kFixed ? clientSize : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
@@ -236,7 +230,6 @@ QScrollArea* FitWindowToClientArea(QMainWindow* window, QSize clientSize, Window
     scroll->setWidgetResizable(true);
     scroll->setWidget(client);
     window->setCentralWidget(scroll);
-    client->setStyleSheet(styleSheet);
     if (focus != nullptr) focus->setFocus();
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -288,6 +281,21 @@ void ShowFailingVerdictInRed(QLineEdit* box, const QString& failingText) {
     };
     QObject::connect(box, &QLineEdit::textChanged, box, follow);
     follow(box->text());
+}
+
+void ShowDisabledTextsIn(QWidget* root, const QColor& colour) {
+    QColor placeholder = colour;
+    placeholder.setAlpha((colour.alpha() + 1) / 2);
+    const auto grey = [&](QWidget* widget) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(QPalette::Disabled, role, colour);
+        }
+        palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, placeholder);
+        widget->setPalette(palette);
+    };
+    for (QLabel* label : root->findChildren<QLabel*>()) grey(label);
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) grey(box);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class QColor;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
@@ -72,6 +73,10 @@ void PressButtonsOnEnter(QWidget* root);
 // The box's text is drawn red while it reads `failingText`, and in the box's
 // own colour otherwise, whoever writes the text.
 void ShowFailingVerdictInRed(QLineEdit* box, const QString& failingText);
+
+// Every label and line edit under `root` shows its text in `colour` while it is
+// disabled (its placeholder text at half that colour's opacity).
+void ShowDisabledTextsIn(QWidget* root, const QColor& colour);
 
 // While the box is too narrow for its whole text, the text is its tooltip;
 // otherwise the box has the tooltip it had when this was called.
