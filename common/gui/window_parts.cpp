@@ -216,6 +216,11 @@ private:
 
 QScrollArea* FitWindowToClientArea(QMainWindow* window, QSize clientSize, WindowSizing sizing) {
     QWidget* const focus = window->focusWidget();
+    // The client area takes the font it has from the window as its own, so
+    // that its way into the scroll area, out of the window and back, changes
+    // no font of its children.
+    QWidget* const current = window->centralWidget();
+    current->setFont(current->font());
     QWidget* const client = window->takeCentralWidget();
     client->setMinimumSize(clientSize);
     client->setMaximumSize(sizing == WindowSizing::kFixed ? clientSize : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
