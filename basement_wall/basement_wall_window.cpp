@@ -19,6 +19,7 @@
 #include "common/gui/report_box_copy.h"
 #include "common/gui/report_font.h"
 #include "common/gui/status_line.h"
+#include "common/gui/svg_icon.h"
 #include "common/gui/twips.h"
 #include "common/gui/window_parts.h"
 #include "ui_basement_wall_window.h"
@@ -59,6 +60,7 @@ BasementWallWindow::BasementWallWindow(QWidget* parent) : QMainWindow(parent), u
     InitBasementWallResources();
     walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
+    setWindowIcon(walls::gui::SvgIcon(QStringLiteral(":/basement_wall/morvane.svg")));
 
     // The raised "3"s of the unit weights and "2"s of the square units. The
     // degree sign "o" of the friction angle keeps the window's font, raised

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "common/gui/svg_icon.h"
 #include "common/gui/window_parts.h"
 #include "ui_instructions_window.h"
 
@@ -18,6 +19,7 @@ constexpr double kGuidancePointSize = 7.5;
 
 InstructionsWindow::InstructionsWindow(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmshm>()) {
     ui_->setupUi(this);
+    setWindowIcon(walls::gui::SvgIcon(QStringLiteral(":/retaining_wall/brandock.svg")));
 
     // The guidance lines are broken to the width of the box in the design's
     // font, 12 px a Chinese character; the box wraps only the last, longest

@@ -16,6 +16,7 @@
 #include "common/calculation_stopped.h"
 #include "common/gui/report_font.h"
 #include "common/gui/status_line.h"
+#include "common/gui/svg_icon.h"
 #include "common/gui/twips.h"
 #include "common/gui/window_parts.h"
 #include "retaining_wall/instructions_window.h"
@@ -51,6 +52,7 @@ RetainingWallWindow::RetainingWallWindow(QWidget* parent) : QMainWindow(parent),
     InitRetainingWallResources();
     walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
+    setWindowIcon(walls::gui::SvgIcon(QStringLiteral(":/retaining_wall/brandock.svg")));
 
     // The menus' separators carry the design's names too.
     ui_->wenjian->actions().at(2)->setObjectName(QStringLiteral("mn1"));

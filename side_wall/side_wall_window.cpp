@@ -10,6 +10,7 @@
 #include "common/gui/report_box_copy.h"
 #include "common/gui/report_font.h"
 #include "common/gui/status_line.h"
+#include "common/gui/svg_icon.h"
 #include "common/gui/twips.h"
 #include "common/gui/window_parts.h"
 #include "side_wall/side_wall_check.h"
@@ -44,6 +45,7 @@ SideWallWindow::SideWallWindow(QWidget* parent) : QMainWindow(parent), ui_(std::
     InitSideWallResources();
     walls::gui::SubstituteDesignFonts();
     ui_->setupUi(this);
+    setWindowIcon(walls::gui::SvgIcon(QStringLiteral(":/side_wall/telquist.svg")));
     // Disabled labels and boxes read grey, those of the civil-air-defence
     // part while it is switched off among them.
     walls::gui::ShowDisabledTextsIn(ui_->centralwidget, walls::gui::kGreyedText);
