@@ -17,6 +17,7 @@ namespace {
 
 using walls::bench::Box;
 using walls::bench::Click;
+using walls::bench::SetReportsInTurn;
 
 // Enlarged to its whole layout, as the engineer reads the report.
 void Enlarge(BasementWallWindow& window) {
@@ -72,10 +73,7 @@ void BM_MorvaneReportBoxSetPlainText(benchmark::State& state) {
     Click(window, "Command2");
     Click(window, "Command4");
     const QString second = report->toPlainText();
-    QApplication::processEvents();
-    const bool changed = state.range(0) != 0;
-    bool other = false;
-    for (auto _ : state) report->setPlainText(changed && (other = !other) ? first : second);
+    SetReportsInTurn(state, report, first, second, state.range(0) != 0);
 }
 BENCHMARK(BM_MorvaneReportBoxSetPlainText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@ namespace {
 
 using walls::bench::Box;
 using walls::bench::Click;
+using walls::bench::SetReportsInTurn;
 
 // Arg 0: the same texts at every press (0) or the unit weight typed anew (1);
 // Arg 1: the repaint included (1).
@@ -45,10 +46,7 @@ void BM_TelquistReportBoxSetPlainText(benchmark::State& state) {
     Box(window, "Text1")->setText(QStringLiteral("19"));
     Click(window, "Command1");
     const QString second = report->toPlainText();
-    QApplication::processEvents();
-    const bool changed = state.range(0) != 0;
-    bool other = false;
-    for (auto _ : state) report->setPlainText(changed && (other = !other) ? first : second);
+    SetReportsInTurn(state, report, first, second, state.range(0) != 0);
 }
 BENCHMARK(BM_TelquistReportBoxSetPlainText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

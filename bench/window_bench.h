@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLatin1String>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
 
 #include "common/gui/window_parts.h"
 
@@ -19,6 +21,15 @@ inline void Click(QWidget& window, const char* button) {
 }
 
 inline QLineEdit* Box(QWidget& window, const char* name) { return window.findChild<QLineEdit*>(QLatin1String(name)); }
+
+// setPlainText on the report box alone, with two reports the presses wrote:
+// the second again and again (changed false) or the two in turn (true).
+inline void SetReportsInTurn(benchmark::State& state, QPlainTextEdit* report, const QString& first,
+                             const QString& second, bool changed) {
+    QApplication::processEvents();
+    bool other = false;
+    for (auto _ : state) report->setPlainText(changed && (other = !other) ? first : second);
+}
 
 inline int RunWindowBenchmarks(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -33,6 +33,10 @@ const QString kDesignFontPaths[] = {QStringLiteral(":/fonts/WallDesignMono-Regul
 const QString kCompiledDesignFont = QStringLiteral("Wall Design Mono");
 const QString kCompiledSerif = QStringLiteral("Wall Design Serif");
 
+// The designs' font names: the stand-in's (regular and bold) and the serif's.
+const QString kDesignMonoFamilies[] = {QStringLiteral("宋体"), QStringLiteral("新宋体")};
+const QString kDesignSerifFamily = QStringLiteral("楷体_GB2312");
+
 // Registers a font of the resources and returns its family name, empty when
 // it could not be registered. A resource stored uncompressed is handed over
 // where it lies in the program, without a copy.
@@ -81,10 +85,10 @@ bool PreferInstalledFontsAfterTheCuts() {
             rules += "<alias><family>" + family.toUtf8() + "</family><prefer><family>" + installed.toUtf8() +
                      "</family></prefer></alias>\n";
         };
-        for (const QString& family : {kCompiledDesignFont, QStringLiteral("宋体"), QStringLiteral("新宋体")}) {
-            prefer(family, DesignFontStandIn());
-        }
-        for (const QString& family : {kCompiledSerif, QStringLiteral("楷体_GB2312")}) prefer(family, kInstalledCjkSerif);
+        prefer(kCompiledDesignFont, DesignFontStandIn());
+        for (const QString& family : kDesignMonoFamilies) prefer(family, DesignFontStandIn());
+        prefer(kCompiledSerif, kInstalledCjkSerif);
+        prefer(kDesignSerifFamily, kInstalledCjkSerif);
         rules += "</fontconfig>\n";
         FcConfig* const config = FcConfigGetCurrent();
         return config != nullptr &&
@@ -111,10 +115,8 @@ void SubstituteDesignFonts() {
     // what they lack with the installed fonts. Without the cuts or those
     // rules, Qt's substitutions send the designs' names to the installed fonts.
     if (DesignFontsRegistered() && PreferInstalledFontsAfterTheCuts()) return;
-    for (const QString& designFamily : {QStringLiteral("宋体"), QStringLiteral("新宋体")}) {
-        QFont::insertSubstitution(designFamily, DesignFontStandIn());
-    }
-    QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), kInstalledCjkSerif);
+    for (const QString& family : kDesignMonoFamilies) QFont::insertSubstitution(family, DesignFontStandIn());
+    QFont::insertSubstitution(kDesignSerifFamily, kInstalledCjkSerif);
 }
 
 QFont ReportFont(const QFont& base, const QString& cjkFamily) {

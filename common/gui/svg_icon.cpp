@@ -23,8 +23,6 @@ public:
 
     QIconEngine* clone() const override { return new SvgIconEngine(svgPath_); }
 
-    QString key() const override { return QStringLiteral("walls-svg"); }
-
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return pixmap(size, mode, state).size();
     }
